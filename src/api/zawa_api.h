@@ -1,0 +1,92 @@
+#pragma once
+
+#include "api/api_exception.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace zawadio {
+
+// Query parameters and body members keep the caller's order on the wire.
+using Query = QList<QPair<QString, QString>>;
+using Body = QList<QPair<QString, QJsonValue>>;
+
+// The app's only channel to the Zawadio service: one HTTPS endpoint, one action per request,
+// one JSON object per answer. Every failure reaches the caller as ApiException.
+class ZawaApi : public QObject {
+    Q_OBJECT
+public:
+    // The whole exchange of one attempt (connect, send, receive the complete answer).
+    static constexpr std::chrono::milliseconds requestLimit{30'000};
+    // An idle connection of the persistent client is closed after this long without use.
+    static constexpr std::chrono::seconds idleConnectionTime{3};
+
+    explicit ZawaApi(QUrl baseUrl, QObject* parent = nullptr);
+    ~ZawaApi() override;
+
+    // A read request: on a transport failure it is tried once more on a fresh connection.
+    QCoro::Task<QJsonObject> get(QString action, Query query = {});
+    // A write request: never sent twice.
+    QCoro::Task<QJsonObject> post(QString action, Body body = {});
+
+    const QUrl& baseUrl() const { return m_baseUrl; }
+    const std::optional<QString>& token() const { return m_token; }
+    void setToken(std::optional<QString> token) { m_token = std::move(token); }
+    const QString& lang() const { return m_lang; }
+    void setLang(QString lang) { m_lang = std::move(lang); }
+    const QString& device() const { return m_device; }
+    void setDevice(QString device) { m_device = std::move(device); }
+
+    // Tests shorten the durations; the app keeps the constants above.
+    void setRequestLimit(std::chrono::milliseconds limit) { m_requestLimit = limit; }
+    void setIdleConnectionTime(std::chrono::seconds idle) { m_idleConnectionTime = idle; }
+
+    // The client's own failure texts, in the current language.
+    QString noConnection() const;
+    QString unreadableAnswer() const;
+
+    // The request URL: base URL + "api/app", `action` first, then the query in its order,
+    // form-encoded (space as "+", a literal "+" as "%2B").
+    QUrl uri(const QString& action, const Query& query = {}) const;
+    // The POST body: the members in the caller's order followed by "action".
+    static QByteArray jsonBody(const QString& action, const Body& body);
+    // Turns an HTTP answer into the answer object, or throws ApiException.
+    QJsonObject read(const QString& action, int status, const QByteArray& body) const;
+
+private:
+    struct HttpAnswer {
+        int status = 0;
+        QByteArray body;
+    };
+
+    QCoro::Task<QJsonObject> send(QString action, Query query, std::optional<QByteArray> body,
+                                  bool retry);
+    // One attempt on one client. Empty on a transport failure or when the time limit is reached.
+    QCoro::Task<std::optional<HttpAnswer>> attempt(QNetworkAccessManager* client, QString action,
+                                                   Query query, std::optional<QByteArray> body,
+                                                   bool persistent);
+
+    QUrl m_baseUrl;
+    std::optional<QString> m_token;
+    QString m_lang = QStringLiteral("sw");
+    QString m_device;
+    QNetworkAccessManager* m_client;
+    std::chrono::milliseconds m_requestLimit = requestLimit;
+    std::chrono::seconds m_idleConnectionTime = idleConnectionTime;
+};
+
+} // namespace zawadio

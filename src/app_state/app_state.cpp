@@ -1,0 +1,335 @@
+#include "app_state/app_state.h"
+
+#include "api/base_url.h"
+#include "i18n/translations.h"
+#include "records/records.h"
+#include "store/keychain_secret_store.h"
+
+#include <QSysInfo>
+
+#include <exception>
+
+namespace zawadio {
+
+namespace {
+
+std::unique_ptr<AppState>& slot() {
+    static std::unique_ptr<AppState> state;
+    return state;
+}
+
+// Runs an operation that nobody awaits; failures stay inside so none is silently lost in a
+// detached coroutine. Service failures were already turned into state by the operations.
+QCoro::Task<> detached(QCoro::Task<> operation) {
+    try {
+        co_await std::move(operation);
+    } catch (const std::exception& e) {
+        qWarning("background operation failed: %s", e.what());
+    }
+}
+
+const QString notifications = QStringLiteral("notifications");
+
+} // namespace
+
+AppState& AppState::instance() {
+    auto& state = slot();
+    if (!state) {
+        state = std::make_unique<AppState>(std::make_unique<KeychainSecretStore>(),
+                                           Store::defaultPreferencesFile(),
+                                           baseUrlFromEnvironment());
+    }
+    return *state;
+}
+
+void AppState::install(std::unique_ptr<AppState> state) {
+    slot() = std::move(state);
+}
+
+AppState& app() {
+    return AppState::instance();
+}
+
+AppState::AppState(std::unique_ptr<SecretStore> secrets, QString preferencesFile, QUrl baseUrl,
+                   QObject* parent)
+    : QObject(parent), m_store(std::move(secrets), std::move(preferencesFile)),
+      m_api(new ZawaApi(std::move(baseUrl), this)) {}
+
+AppState::~AppState() = default;
+
+// --- derived values
+
+bool AppState::mustUpdate() const {
+    return records::integer(m_config, QStringLiteral("min_build")) > build;
+}
+
+bool AppState::updateAvailable() const {
+    return !m_updateClosed && records::integer(m_config, QStringLiteral("latest_build")) > build;
+}
+
+QString AppState::latestVersion() const {
+    return records::text(m_config, QStringLiteral("latest_version"));
+}
+
+QString AppState::downloadUrl() const {
+    if (auto url = records::nonEmptyText(m_config, QStringLiteral("android_url")))
+        return *url;
+    return m_api->baseUrl().toString() + QStringLiteral("download");
+}
+
+std::optional<QJsonObject> AppState::myOrg() const {
+    if (!m_user)
+        return std::nullopt;
+    return records::optionalObject(*m_user, QStringLiteral("org"));
+}
+
+int AppState::count(const QString& key) const {
+    return static_cast<int>(records::integer(m_counts, key));
+}
+
+QString AppState::t(const QString& key) const {
+    return i18n::tr(m_api->lang(), key);
+}
+
+QString AppState::takeStoreWarning() {
+    QString warning = std::exchange(m_storeWarning, QString());
+    if (!warning.isEmpty())
+        emit storeWarningChanged();
+    return warning;
+}
+
+void AppState::warnStoreUnavailable() {
+    if (m_storeWarned)
+        return;
+    m_storeWarned = true;
+    m_storeWarning =
+        m_api->lang() == QLatin1String("sw")
+            ? QStringLiteral("Hifadhi salama ya kompyuta haipatikani, kwa hiyo utahitaji "
+                             "kuingia tena utakapofungua Zawadio wakati ujao.")
+            : QStringLiteral("The computer's secure storage is not available, so you will need "
+                             "to sign in again the next time you open Zawadio.");
+    emit storeWarningChanged();
+}
+
+// --- start-up
+
+QCoro::Task<> AppState::start() {
+    m_error.reset();
+    emit changed();
+
+    std::optional<QString> lang;
+    try {
+        lang = co_await m_store.read(Store::langKey);
+    } catch (const StoreError&) {
+        // An unreadable preferences file reads as nothing stored.
+    }
+    m_api->setLang(lang.value_or(phoneLanguage()));
+    m_api->setDevice(deviceName());
+
+    std::optional<QString> token;
+    try {
+        token = co_await m_store.read(Store::tokenKey);
+    } catch (const StoreError&) {
+        // The token of this run, if one was obtained, is kept in memory only.
+        token = m_api->token();
+        warnStoreUnavailable();
+    }
+    m_api->setToken(token);
+
+    try {
+        if (!token)
+            co_await newToken();
+        if (m_config.isEmpty())
+            co_await hello();
+        co_await refresh();
+        m_started = true;
+    } catch (const ApiException& failure) {
+        m_error = failure.message;
+    }
+    emit changed();
+}
+
+QCoro::Task<> AppState::newToken() {
+    m_api->setToken(std::nullopt);
+    const QJsonObject answer = co_await m_api->get(QStringLiteral("hello"));
+    const auto token = records::nonEmptyText(answer, QStringLiteral("token"));
+    if (!token)
+        throw ApiException(m_api->unreadableAnswer());
+    m_api->setToken(*token);
+    m_config = records::object(answer, QStringLiteral("app"));
+    try {
+        co_await m_store.write(Store::tokenKey, *token);
+    } catch (const StoreError&) {
+        warnStoreUnavailable();
+    }
+}
+
+QCoro::Task<> AppState::hello() {
+    const QJsonObject answer = co_await m_api->get(QStringLiteral("hello"));
+    m_config = records::object(answer, QStringLiteral("app"));
+}
+
+// --- the signed-in user
+
+QCoro::Task<> AppState::refresh() {
+    const QJsonObject answer = co_await m_api->get(QStringLiteral("me"));
+    setMe(answer);
+}
+
+QCoro::Task<> AppState::refreshQuietly() {
+    try {
+        co_await refresh();
+    } catch (const ApiException& failure) {
+        if (failure.sessionEnded)
+            signedOut();
+    }
+}
+
+void AppState::setMe(const QJsonObject& answer) {
+    m_user = records::optionalObject(answer, QStringLiteral("user"));
+    m_counts = records::object(answer, QStringLiteral("counts"));
+    emit changed();
+}
+
+void AppState::signedOut() {
+    m_user.reset();
+    m_counts = QJsonObject();
+    emit changed();
+}
+
+QCoro::Task<> AppState::logout() {
+    try {
+        co_await m_api->post(QStringLiteral("logout"));
+    } catch (const ApiException&) {
+        // Signing out locally does not depend on the service.
+    }
+    try {
+        co_await m_store.deleteToken();
+    } catch (const StoreError&) {
+        warnStoreUnavailable();
+    }
+    m_user.reset();
+    m_counts = QJsonObject();
+    setTab(0);
+    try {
+        co_await newToken();
+    } catch (const ApiException&) {
+        // Runs without a token until the next start fetches one.
+    }
+    emit changed();
+}
+
+void AppState::setCount(const QString& key, const QJsonValue& value) {
+    m_counts.insert(key, value);
+    emit changed();
+}
+
+void AppState::closeUpdate() {
+    m_updateClosed = true;
+    emit changed();
+}
+
+void AppState::setTab(int tab) {
+    if (tab == m_tab)
+        return;
+    m_tab = tab;
+    emit tabChanged();
+}
+
+// --- theme and language
+
+QString AppState::themeName(ThemeMode mode) {
+    switch (mode) {
+    case ThemeMode::Light:
+        return QStringLiteral("light");
+    case ThemeMode::Dark:
+        return QStringLiteral("dark");
+    case ThemeMode::System:
+        break;
+    }
+    return QStringLiteral("system");
+}
+
+void AppState::setThemeMode(ThemeMode mode) {
+    if (mode == m_themeMode)
+        return;
+    m_themeMode = mode;
+    emit themeModeChanged();
+}
+
+QCoro::Task<> AppState::setTheme(ThemeMode mode) {
+    setThemeMode(mode);
+    emit changed();
+    try {
+        co_await m_store.write(Store::themeKey, themeName(mode));
+    } catch (const StoreError&) {
+        // The choice holds for this run.
+    }
+}
+
+QCoro::Task<> AppState::loadTheme() {
+    try {
+        const std::optional<QString> stored = co_await m_store.read(Store::themeKey);
+        ThemeMode mode = ThemeMode::System;
+        for (ThemeMode candidate : {ThemeMode::System, ThemeMode::Light, ThemeMode::Dark}) {
+            if (stored && *stored == themeName(candidate)) {
+                mode = candidate;
+                break;
+            }
+        }
+        setThemeMode(mode);
+    } catch (const StoreError&) {
+        // The theme mode stays as it is: system.
+    }
+}
+
+QCoro::Task<> AppState::setLang(QString code) {
+    m_api->setLang(code);
+    try {
+        co_await m_store.write(Store::langKey, code);
+    } catch (const StoreError&) {
+        // The choice holds for this run.
+    }
+    emit changed();
+    co_await refreshQuietly();
+}
+
+QString AppState::phoneLanguage(const QLocale& locale) {
+    return locale.language() == QLocale::English ? QStringLiteral("en") : QStringLiteral("sw");
+}
+
+QString AppState::deviceName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows app");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS app");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux app");
+#else
+    return QSysInfo::productType() + QStringLiteral(" app");
+#endif
+}
+
+// --- fire-and-forget forms
+
+void AppState::runStart() {
+    detached(start());
+}
+
+void AppState::chooseTheme(ThemeMode mode) {
+    detached(setTheme(mode));
+}
+
+void AppState::chooseLang(const QString& code) {
+    detached(setLang(code));
+}
+
+void AppState::runLogout() {
+    detached(logout());
+}
+
+void AppState::runRefreshQuietly() {
+    detached(refreshQuietly());
+}
+
+} // namespace zawadio

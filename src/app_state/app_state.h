@@ -1,0 +1,151 @@
+#pragma once
+
+#include "api/zawa_api.h"
+#include "store/store.h"
+
+#include <QJsonObject>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+namespace zawadio {
+
+// The one application-wide object: owns the service client and the local store, runs the start
+// of a session, and holds the signed-in user, the counters, the app configuration, the selected
+// tab, the theme mode and the language. Every change is announced through `changed`; the tab and
+// the theme mode also have signals of their own that fire only when the value really changes.
+class AppState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool started READ started NOTIFY changed)
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(QJsonObject user READ userRecord NOTIFY changed)
+    Q_PROPERTY(QJsonObject counts READ counts NOTIFY changed)
+    Q_PROPERTY(QJsonObject config READ config NOTIFY changed)
+    Q_PROPERTY(QString lang READ lang NOTIFY changed)
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(bool mustUpdate READ mustUpdate NOTIFY changed)
+    Q_PROPERTY(bool updateAvailable READ updateAvailable NOTIFY changed)
+    Q_PROPERTY(QString latestVersion READ latestVersion NOTIFY changed)
+    Q_PROPERTY(QString downloadUrl READ downloadUrl NOTIFY changed)
+    Q_PROPERTY(bool hasOrg READ hasOrg NOTIFY changed)
+    Q_PROPERTY(int notificationCount READ notificationCount NOTIFY changed)
+    Q_PROPERTY(QString storeWarning READ storeWarning NOTIFY storeWarningChanged)
+
+public:
+    enum class ThemeMode { System, Light, Dark };
+    Q_ENUM(ThemeMode)
+
+    // The app's own build, compared with the service's minimum and latest builds.
+    static constexpr int build = 3;
+    static constexpr const char* version = "1.0.2";
+
+    // The single instance, created on first use with the OS credential store, the user's
+    // preferences file and the service address of this run.
+    static AppState& instance();
+    // Lets a test or the host put its own instance in place before the first use.
+    static void install(std::unique_ptr<AppState> state);
+
+    AppState(std::unique_ptr<SecretStore> secrets, QString preferencesFile, QUrl baseUrl,
+             QObject* parent = nullptr);
+    ~AppState() override;
+
+    Store& store() { return m_store; }
+    ZawaApi& api() { return *m_api; }
+
+    // --- fields and derived values
+    bool started() const { return m_started; }
+    const std::optional<QString>& error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+    bool hasError() const { return m_error.has_value(); }
+    const std::optional<QJsonObject>& user() const { return m_user; }
+    QJsonObject userRecord() const { return m_user.value_or(QJsonObject()); }
+    bool signedIn() const { return m_user.has_value(); }
+    const QJsonObject& counts() const { return m_counts; }
+    const QJsonObject& config() const { return m_config; }
+    int tab() const { return m_tab; }
+    ThemeMode themeMode() const { return m_themeMode; }
+    bool updateClosed() const { return m_updateClosed; }
+    QString lang() const { return m_api->lang(); }
+
+    bool mustUpdate() const;
+    bool updateAvailable() const;
+    QString latestVersion() const;
+    QString downloadUrl() const;
+    std::optional<QJsonObject> myOrg() const;
+    bool hasOrg() const { return myOrg().has_value(); }
+    Q_INVOKABLE int count(const QString& key) const;
+    int notificationCount() const { return count(QStringLiteral("notifications")); }
+    // The text of a translation key in the current language.
+    Q_INVOKABLE QString t(const QString& key) const;
+
+    // A one-time note that the credential store could not be used, so the sign-in lasts only
+    // for this run; empty when there is nothing to say. Taking it clears it.
+    QString storeWarning() const { return m_storeWarning; }
+    Q_INVOKABLE QString takeStoreWarning();
+
+    // --- operations
+    QCoro::Task<> start();
+    QCoro::Task<> refresh();
+    QCoro::Task<> refreshQuietly();
+    void setMe(const QJsonObject& answer);
+    Q_INVOKABLE void signedOut();
+    QCoro::Task<> logout();
+    QCoro::Task<> setTheme(ThemeMode mode);
+    QCoro::Task<> loadTheme();
+    QCoro::Task<> setLang(QString code);
+    Q_INVOKABLE void setCount(const QString& key, const QJsonValue& value);
+    Q_INVOKABLE void closeUpdate();
+    QCoro::Task<> newToken();
+    QCoro::Task<> hello();
+    void setTab(int tab);
+
+    static QString phoneLanguage(const QLocale& locale = QLocale::system());
+    static QString themeName(ThemeMode mode);
+    // The name this device gives itself to the service, e.g. "Windows app".
+    static QString deviceName();
+
+    // Fire-and-forget forms for the interface: they run the operation and keep every failure
+    // inside, so nothing is lost in a coroutine nobody awaits.
+    Q_INVOKABLE void runStart();
+    Q_INVOKABLE void chooseTheme(ThemeMode mode);
+    Q_INVOKABLE void chooseLang(const QString& code);
+    Q_INVOKABLE void runLogout();
+    Q_INVOKABLE void runRefreshQuietly();
+
+signals:
+    void changed();
+    void tabChanged();
+    void themeModeChanged();
+    void storeWarningChanged();
+
+private:
+    void setThemeMode(ThemeMode mode);
+    void warnStoreUnavailable();
+
+    Store m_store;
+    ZawaApi* m_api;
+    bool m_started = false;
+    std::optional<QString> m_error;
+    std::optional<QJsonObject> m_user;
+    QJsonObject m_counts;
+    QJsonObject m_config;
+    int m_tab = 0;
+    ThemeMode m_themeMode = ThemeMode::System;
+    bool m_updateClosed = false;
+    bool m_storeWarned = false;
+    QString m_storeWarning;
+};
+
+// The single application state.
+AppState& app();
+
+} // namespace zawadio

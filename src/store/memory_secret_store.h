@@ -1,0 +1,38 @@
+#pragma once
+
+#include "store/secret_store.h"
+
+#include <QHash>
+
+namespace zawadio {
+
+// A credential store that lives in memory; for tests, and able to play an unavailable store.
+class MemorySecretStore final : public SecretStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        failIfUnavailable();
+        const auto it = secrets.constFind(key);
+        co_return it == secrets.cend() ? std::nullopt : std::optional<QString>(*it);
+    }
+    QCoro::Task<> write(QString key, QString value) override {
+        failIfUnavailable();
+        secrets.insert(key, value);
+        co_return;
+    }
+    QCoro::Task<> remove(QString key) override {
+        failIfUnavailable();
+        secrets.remove(key);
+        co_return;
+    }
+
+    QHash<QString, QString> secrets;
+    bool unavailable = false;
+
+private:
+    void failIfUnavailable() const {
+        if (unavailable)
+            throw StoreError("credential store unavailable");
+    }
+};
+
+} // namespace zawadio

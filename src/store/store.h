@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/secret_store.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace zawadio {
+
+// The three values that survive a restart: "lang" and "theme" in the preferences file, "token"
+// in the protected credential store. Failures of either store reach the caller as StoreError.
+class Store {
+public:
+    static inline const QString langKey = QStringLiteral("lang");
+    static inline const QString themeKey = QStringLiteral("theme");
+    static inline const QString tokenKey = QStringLiteral("token");
+
+    // The preferences file the app uses: an INI file in the user's configuration folder.
+    static QString defaultPreferencesFile();
+
+    Store(std::unique_ptr<SecretStore> secrets, QString preferencesFile);
+    ~Store();
+
+    QCoro::Task<std::optional<QString>> read(QString key);
+    QCoro::Task<> write(QString key, QString value);
+    // Removes the session token and nothing else.
+    QCoro::Task<> deleteToken();
+
+private:
+    // Opens the preferences file on first use; a failed open is tried again next time.
+    QSettings& preferences();
+
+    std::unique_ptr<SecretStore> m_secrets;
+    QString m_preferencesFile;
+    std::unique_ptr<QSettings> m_preferences;
+};
+
+} // namespace zawadio

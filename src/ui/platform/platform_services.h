@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace zawadio {
+
+// Hands an address to the operating system (browser, mail, telephone). Only called with
+// addresses already parsed and checked by the app.
+class UrlLauncher {
+public:
+    virtual ~UrlLauncher() = default;
+    virtual void open(const QUrl& url) = 0;
+};
+
+// The system clipboard, plain text.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(const QString& text) = 0;
+};
+
+// The platform services the host registers before the app starts; tests register fakes and
+// assert on what was asked of them.
+class PlatformServices {
+public:
+    static void registerUrlLauncher(std::unique_ptr<UrlLauncher> launcher);
+    static void registerClipboard(std::unique_ptr<Clipboard> clipboard);
+    // Nothing when the host registered none.
+    static UrlLauncher* urlLauncher();
+    static Clipboard* clipboard();
+};
+
+} // namespace zawadio
