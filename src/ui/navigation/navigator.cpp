@@ -17,7 +17,7 @@ const QString moduleFolder = QStringLiteral(":/Zawadio");
 } // namespace
 
 Navigator& Navigator::instance() {
-    static Navigator* navigator = new Navigator;
+    static Navigator* navigator = new Navigator(nullptr);
     return *navigator;
 }
 

@@ -43,7 +43,8 @@ public:
     static Navigator& instance();
     static Navigator* create(QQmlEngine*, QJSEngine*);
 
-    explicit Navigator(QObject* parent = nullptr);
+    // No default: the QML engine takes the process-wide navigator through `create`.
+    explicit Navigator(QObject* parent);
     ~Navigator() override;
 
     // --- opening, for controllers
