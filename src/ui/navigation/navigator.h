@@ -90,7 +90,7 @@ private:
         std::coroutine_handle<> waiting;
     };
     struct AnswerAwaiter {
-        std::shared_ptr<Answer> answer;
+        Answer* answer; // kept alive by the waiting coroutine
         bool await_ready() const noexcept { return answer->result.has_value(); }
         void await_suspend(std::coroutine_handle<> handle) noexcept { answer->waiting = handle; }
         bool await_resume() const noexcept { return *answer->result; }
