@@ -1,5 +1,5 @@
 #include "app_state/app_state.h"
-#include "await.h"
+#include "support/await.h"
 #include "store/memory_secret_store.h"
 
 #include <QHttpServer>
@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace zawadio;
-using zawadio::test::await;
+using zawadio::testing::await;
 
 namespace {
 

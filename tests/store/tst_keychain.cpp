@@ -1,11 +1,11 @@
-#include "await.h"
+#include "support/await.h"
 #include "store/keychain_secret_store.h"
 
 #include <QTest>
 #include <QUuid>
 
 using namespace zawadio;
-using zawadio::test::await;
+using zawadio::testing::await;
 
 // Round trips through the operating system's real credential store.
 class TestKeychain : public QObject {

@@ -1,4 +1,4 @@
-#include "await.h"
+#include "support/await.h"
 #include "store/memory_secret_store.h"
 #include "store/store.h"
 
@@ -7,7 +7,7 @@
 #include <QTest>
 
 using namespace zawadio;
-using zawadio::test::await;
+using zawadio::testing::await;
 
 namespace {
 

@@ -1,41 +1,81 @@
 #pragma once
 
-#include <QTest>
+#include "api/api_exception.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QtGlobal>
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <exception>
 #include <optional>
-#include <stdexcept>
 #include <type_traits>
 
-namespace zawadio::test {
+namespace zawadio::testing {
 
-// Runs the event loop until the task completes and hands back its result, or rethrows what it
-// threw. A task that does not complete within the limit is a test failure, never a hang.
-template <typename T>
-T await(QCoro::Task<T>&& task, int limitMs = 20000) {
-    bool done = false;
+// How long await() lets a task run before it ends the test run: a hung call must fail the test,
+// not stall it until the test driver's own time-out.
+inline constexpr std::chrono::milliseconds awaitLimit{20'000};
+
+namespace detail {
+
+template <class T> struct Outcome {
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
     std::exception_ptr error;
-    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>)
-                co_await std::move(task);
-            else
-                result = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    QCoro::Task<> running = run();
-    if (!QTest::qWaitFor([&] { return done; }, limitMs))
-        throw std::runtime_error("task did not complete in time");
-    if (error)
-        std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
+    bool done = false;
+};
+
+template <class T>
+QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T>* outcome, QEventLoop* loop) {
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await std::move(task);
+        else
+            outcome->value = co_await std::move(task);
+    } catch (...) {
+        outcome->error = std::current_exception();
+    }
+    outcome->done = true;
+    loop->quit();
 }
 
-} // namespace zawadio::test
+} // namespace detail
+
+// Runs a coroutine to its end in a nested event loop and returns its result, or rethrows what it
+// threw. (QCoro::waitFor never returns when the task throws.)
+template <class T> T await(QCoro::Task<T> task, std::chrono::milliseconds limit = awaitLimit) {
+    detail::Outcome<T> outcome;
+    QEventLoop loop;
+    QCoro::Task<> running = detail::capture(std::move(task), &outcome, &loop);
+    if (!outcome.done) {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [limit] {
+            qFatal("await: the task did not finish within %lld ms",
+                   static_cast<long long>(limit.count()));
+        });
+        guard.start(limit);
+        loop.exec();
+    }
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*outcome.value);
+}
+
+// Runs a service call to its end and returns the ApiException it failed with; empty when the
+// call succeeded. Other exceptions pass through.
+template <class T>
+std::optional<ApiException> apiFailure(QCoro::Task<T> task,
+                                       std::chrono::milliseconds limit = awaitLimit) {
+    try {
+        await(std::move(task), limit);
+    } catch (const ApiException& failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace zawadio::testing
