@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QUrl>
@@ -51,8 +50,9 @@ public:
     // "http://127.0.0.1:<port>/" or "https://127.0.0.1:<port>/".
     QUrl baseUrl() const;
 
-    // Every request goes to the handler when one is set. Without a handler the answers come from
-    // the table filled by answerJson(); an action missing from it gets 404 with success false.
+    // Every request goes to the handler when one is set; it runs once the request is recorded, so
+    // requests() already holds it. Without a handler the answers come from the table filled by
+    // answerJson(); an action missing from it gets 404 with success false.
     void setHandler(Handler handler);
     void answerJson(const QString& action, int status, const QJsonObject& object);
     void answerJson(const QHash<QString, QPair<int, QJsonObject>>& answers);

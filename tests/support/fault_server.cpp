@@ -30,9 +30,10 @@ Answer FaultServer::answer(Fault fault, std::chrono::milliseconds trickle) {
         return Answer::rawBytes("HTTP/1.1 200 OK\r\n" + json + "Content-Length: " +
                                 QByteArray::number(body.size() + 40) + "\r\n\r\n" + body);
     case Fault::CloseMidChunk:
+        // The chunk announces the whole body; the connection closes after its first half.
         return Answer::rawBytes("HTTP/1.1 200 OK\r\n" + json +
-                                "Transfer-Encoding: chunked\r\n\r\n" + chunkSize + "\r\n" + body +
-                                "\r\n");
+                                "Transfer-Encoding: chunked\r\n\r\n" + chunkSize + "\r\n" +
+                                body.left(body.size() / 2));
     case Fault::GarbageStatusLine:
         return Answer::rawBytes("HXTP/1.1 two hundred\r\n" + json + "Content-Length: " + length +
                                 "\r\n\r\n" + body);

@@ -6,13 +6,13 @@
 
 namespace zawadio::testing {
 
-// Broken or slow ways for a service to answer. Each answer that carries a body carries
-// {"success":true}, so a client that wrongly accepts the exchange shows up as a success.
+// Broken or slow ways for a service to answer. Each answer carries (part of) a success answer,
+// so a client that wrongly accepts the exchange shows up as a success.
 enum class Fault {
     Hang,               // read the request, never answer
     CloseWithoutAnswer, // read the request, close the connection
     CloseMidAnswer,     // Content-Length larger than the body that is sent, then close
-    CloseMidChunk,      // a chunked answer cut off before its last chunk, then close
+    CloseMidChunk,      // a chunked answer cut off in the middle of a chunk, then close
     GarbageStatusLine,  // a status line that is not HTTP
     BadChunkSize,       // a chunk size that is not hexadecimal
     BadContentLength,   // a Content-Length that is not a number
