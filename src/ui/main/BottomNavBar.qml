@@ -34,6 +34,7 @@ Rectangle {
                 required property var modelData
                 required property int index
 
+                objectName: "tab-" + index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 indicatorWidth: 64

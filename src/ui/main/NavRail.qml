@@ -41,6 +41,7 @@ Rectangle {
                 required property var modelData
                 required property int index
 
+                objectName: "tab-" + index
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: rail.width
                 implicitHeight: 72

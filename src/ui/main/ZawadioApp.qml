@@ -137,7 +137,12 @@ Page {
             if (page === undefined)
                 return
             delete root.openPages[entry]
-            if (stack.currentItem === page)
+            if (stack.currentItem !== page)
+                return
+            // StackView never pops its last page; clearing removes it.
+            if (stack.depth === 1)
+                stack.clear(StackView.PopTransition)
+            else
                 stack.pop()
         }
     }
@@ -147,9 +152,10 @@ Page {
         enabled: Navigator.depth > 0
         onActivated: Navigator.back()
     }
+    // A text field with the focus keeps Backspace for itself.
     Shortcut {
         sequence: "Backspace"
-        enabled: Navigator.depth > 0 && !Navigator.isTextInput(root.Window.activeFocusItem)
+        enabled: Navigator.depth > 0
         onActivated: Navigator.back()
     }
 

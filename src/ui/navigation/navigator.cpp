@@ -100,6 +100,10 @@ void Navigator::openSheet(const QString& sheet, const QVariantMap& properties) {
     openEntry(Kind::Sheet, sheet, properties);
 }
 
+void Navigator::openDialog(const QString& dialog, const QVariantMap& properties) {
+    openEntry(Kind::Dialog, dialog, properties);
+}
+
 void Navigator::showNotifications() {
     const QString screen = QStringLiteral("NotificationsScreen");
     if (!resolve(screen).isEmpty())
@@ -108,10 +112,6 @@ void Navigator::showNotifications() {
 
 bool Navigator::overlayOnTop() const {
     return !m_stack.isEmpty() && m_stack.last().kind != Kind::Page;
-}
-
-bool Navigator::isTextInput(QObject* item) {
-    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
 }
 
 qsizetype Navigator::indexOf(int entry) const {

@@ -57,6 +57,7 @@ public:
     // --- for QML, without waiting for an answer
     Q_INVOKABLE void open(const QString& screen, const QVariantMap& properties = {});
     Q_INVOKABLE void openSheet(const QString& sheet, const QVariantMap& properties = {});
+    Q_INVOKABLE void openDialog(const QString& dialog, const QVariantMap& properties = {});
     // Closes the page, sheet or dialog that holds `from` (the item itself, something inside
     // it, or an object owned by it), with its answer. Whatever lies above it closes too.
     Q_INVOKABLE void close(QObject* from, bool result = false);
@@ -67,8 +68,6 @@ public:
 
     int depth() const { return int(m_stack.size()); }
     bool overlayOnTop() const;
-    // Whether keys typed now go to a text field (where Backspace edits rather than goes back).
-    Q_INVOKABLE static bool isTextInput(QObject* item);
 
     // --- for the presenter
     // The item shown for an entry.

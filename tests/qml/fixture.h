@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/platform_services.h"
+
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+namespace zawadio {
+class MemorySecretStore;
+}
+
+// The local demo service for the QML flows. The port is chosen before the service runs, so the
+// application state can point at it while it is still down.
+class DemoService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+
+public:
+    explicit DemoService(QObject* parent = nullptr);
+    ~DemoService() override;
+
+    QString baseUrl() const;
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+    // Starts the service with extra options ("--min-build", "4"); true once it answers.
+    Q_INVOKABLE bool start(const QStringList& options = {});
+    Q_INVOKABLE void stop();
+
+signals:
+    void runningChanged();
+
+private:
+    quint16 m_port = 0;
+    QProcess m_process;
+};
+
+// What the app handed to the operating system's launcher.
+class RecordingLauncher : public QObject, public zawadio::UrlLauncher {
+    Q_OBJECT
+    Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
+
+public:
+    void open(const QUrl& url) override;
+    QStringList opened() const { return m_opened; }
+
+signals:
+    void openedChanged();
+
+private:
+    QStringList m_opened;
+};
+
+// Lets a flow make the credential store fail, as on a computer without one.
+class CredentialStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool available READ available WRITE setAvailable)
+
+public:
+    explicit CredentialStore(zawadio::MemorySecretStore* store, QObject* parent = nullptr)
+        : QObject(parent), m_store(store) {}
+    bool available() const;
+    void setAvailable(bool available);
+
+private:
+    zawadio::MemorySecretStore* m_store;
+};

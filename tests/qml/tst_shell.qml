@@ -1,0 +1,80 @@
+import QtQuick
+import QtTest
+import Zawadio
+import ZawadioTest
+
+// The shell is rebuilt with a new language and keeps the tab; a narrow window has the bottom
+// bar instead of the rail, with the same tab selected.
+Item {
+    id: window
+    width: 1200
+    height: 800
+
+    ZawadioApp {
+        id: root
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "Shell"
+        when: windowShown
+
+        function initTestCase() {
+            verify(Service.start([]))
+            App.runStart()
+            tryVerify(function () { return root.screen.objectName === "shell" }, 30000)
+        }
+
+        function init() {
+            window.width = 1200
+        }
+
+        function test_languageChangeRebuildsShellAndKeepsTab() {
+            App.tab = 3
+            const oldShell = root.screen
+            const oldAccount = findChild(oldShell, "accountScreen")
+            compare(App.lang, "sw")
+            compare(findChild(oldShell, "tab-3").text, "Akaunti")
+
+            App.chooseLang("en")
+            tryVerify(function () { return root.screen !== oldShell && root.screen !== null }, 10000)
+            compare(root.screen.objectName, "shell")
+            compare(App.tab, 3)
+            const account = findChild(root.screen, "accountScreen")
+            verify(account !== oldAccount)
+            verify(account.visible)
+            verify(findChild(root.screen, "tab-3").selected)
+            compare(findChild(root.screen, "tab-3").text, "Account")
+            compare(findChild(root.screen, "tab-0").text, "Home")
+
+            // The same language again keeps the shell as it is.
+            const shell = root.screen
+            App.chooseLang("en")
+            wait(200)
+            verify(root.screen === shell)
+        }
+
+        function test_narrowWindowSwapsRailForBottomBar() {
+            App.tab = 2
+            const shell = root.screen
+            verify(findChild(shell, "navRail").visible)
+
+            window.width = 899
+            const bar = findChild(shell, "bottomBar")
+            verify(bar.visible)
+            verify(!findChild(shell, "navRail").visible)
+            verify(findChild(bar, "tab-2").selected)
+            verify(findChild(shell, "eventsScreen").visible)
+            verify(root.screen === shell)
+
+            mouseClick(findChild(bar, "tab-1"))
+            compare(App.tab, 1)
+            verify(findChild(shell, "orgsScreen").visible)
+
+            window.width = 900
+            verify(findChild(shell, "navRail").visible)
+            verify(!bar.visible)
+            verify(findChild(findChild(shell, "navRail"), "tab-1").selected)
+        }
+    }
+}

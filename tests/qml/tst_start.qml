@@ -1,0 +1,53 @@
+import QtQuick
+import QtTest
+import Zawadio
+import ZawadioTest
+
+// A first start with the service up ends in the tab shell; the tabs switch the screens.
+Item {
+    width: 1200
+    height: 800
+
+    ZawadioApp {
+        id: root
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "Start"
+        when: windowShown
+
+        function initTestCase() {
+            verify(Service.start([]))
+        }
+
+        function test_startEndsInShell() {
+            compare(root.screen.objectName, "startScreen")
+            App.runStart()
+            tryVerify(function () { return root.screen.objectName === "shell" }, 30000)
+            compare(App.tab, 0)
+            verify(findChild(root.screen, "navRail").visible)
+            verify(!findChild(root.screen, "bottomBar").visible)
+            verify(findChild(root.screen, "homeScreen").visible)
+            verify(!findChild(root.screen, "eventsScreen").visible)
+            // Nobody is signed in: the bell takes no room.
+            verify(!App.signedIn)
+        }
+
+        function test_tabsFollowTheRail() {
+            const rail = findChild(root.screen, "navRail")
+            const events = findChild(rail, "tab-2")
+            mouseClick(events)
+            compare(App.tab, 2)
+            verify(events.selected)
+            verify(findChild(root.screen, "eventsScreen").visible)
+            verify(!findChild(root.screen, "homeScreen").visible)
+
+            // Other screens set the tab too; the shell follows.
+            App.tab = 3
+            verify(findChild(root.screen, "accountScreen").visible)
+            verify(findChild(rail, "tab-3").selected)
+            verify(!events.selected)
+        }
+    }
+}
