@@ -42,8 +42,7 @@ bool DemoService::start(const QStringList& options) {
     connect(&m_process, &QProcess::readyReadStandardOutput, this,
             [this] { m_process.readAllStandardOutput(); });
     if (first != baseUrl()) {
-        qWarning("the demo service says %s, expected %s", qPrintable(first),
-                 qPrintable(baseUrl()));
+        qWarning("the demo service says %s, expected %s", qPrintable(first), qPrintable(baseUrl()));
         return false;
     }
     return true;

@@ -20,9 +20,9 @@ public slots:
         m_service = new DemoService(this);
         auto secrets = std::make_unique<MemorySecretStore>();
         m_store = new CredentialStore(secrets.get(), this);
-        AppState::install(std::make_unique<AppState>(
-            std::move(secrets), m_home.filePath(QStringLiteral("prefs.ini")),
-            QUrl(m_service->baseUrl())));
+        AppState::install(std::make_unique<AppState>(std::move(secrets),
+                                                     m_home.filePath(QStringLiteral("prefs.ini")),
+                                                     QUrl(m_service->baseUrl())));
         auto launcher = std::make_unique<RecordingLauncher>();
         m_launcher = launcher.get();
         PlatformServices::registerUrlLauncher(std::move(launcher));

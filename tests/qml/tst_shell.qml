@@ -37,7 +37,8 @@ Item {
             compare(findChild(oldShell, "tab-3").text, "Akaunti")
 
             App.chooseLang("en")
-            tryVerify(function () { return root.screen !== oldShell && root.screen !== null }, 10000)
+            tryVerify(function () { return root.screen !== oldShell && root.screen !== null },
+                      10000)
             compare(root.screen.objectName, "shell")
             compare(App.tab, 3)
             const account = findChild(root.screen, "accountScreen")

@@ -68,7 +68,8 @@ const QJsonObject secondAnswer{{QStringLiteral("success"), true}, {QStringLitera
 } // namespace
 
 void ApiLoaderTest::init() {
-    app().setMe(QJsonObject{{QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), "Asha"}}}});
+    app().setMe(
+        QJsonObject{{QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), "Asha"}}}});
 }
 
 void ApiLoaderTest::failureThenRetryThenContent() {

@@ -9,6 +9,7 @@ using namespace zawadio;
 void FormatTest::money_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("zero") << 0.0 << "TZS 0";
     QTest::newRow("three digits") << 999.0 << "TZS 999";
     QTest::newRow("first group") << 1000.0 << "TZS 1,000";
@@ -19,6 +20,7 @@ void FormatTest::money_data() {
     QTest::newRow("half rounds up") << 2499.5 << "TZS 2,500";
     QTest::newRow("negative") << -1500.0 << "TZS -1,500";
     QTest::newRow("negative half away from zero") << -2.5 << "TZS -3";
+    // clang-format on
 }
 
 void FormatTest::money() {
@@ -31,6 +33,7 @@ void FormatTest::dateText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("absent") << QString() << "en" << "";
     QTest::newRow("empty") << "" << "en" << "";
     QTest::newRow("year only") << "2024" << "en" << "2024";
@@ -41,6 +44,7 @@ void FormatTest::dateText_data() {
     QTest::newRow("time ignored, Swahili") << "2024-03-09T10:00:00" << "sw" << "9 Mac 2024";
     QTest::newRow("December in Swahili") << "2024-12-25" << "sw" << "25 Des 2024";
     QTest::newRow("other language reads English") << "2024-05-01" << "fr" << "1 May 2024";
+    // clang-format on
 }
 
 void FormatTest::dateText() {
@@ -55,12 +59,14 @@ void FormatTest::dayMonth_data() {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("month");
+    // clang-format off
     QTest::newRow("absent") << QString() << "en" << "" << "";
     QTest::newRow("too short") << "2024-08-1" << "en" << "" << "";
     QTest::newRow("not a date") << "2024-08-xx" << "sw" << "" << "";
     QTest::newRow("English") << "2024-08-15" << "en" << "15" << "AUG";
     QTest::newRow("Swahili") << "2024-08-15" << "sw" << "15" << "AGO";
     QTest::newRow("leading zero dropped") << "2024-10-05 18:00" << "sw" << "5" << "OKT";
+    // clang-format on
 }
 
 void FormatTest::dayMonth() {
@@ -76,9 +82,11 @@ void FormatTest::dayMonth() {
 void FormatTest::isWide_data() {
     QTest::addColumn<double>("width");
     QTest::addColumn<bool>("wide");
+    // clang-format off
     QTest::newRow("899") << 899.0 << false;
     QTest::newRow("just below 900") << 899.5 << false;
     QTest::newRow("900") << 900.0 << true;
+    // clang-format on
 }
 
 void FormatTest::isWide() {
@@ -90,12 +98,14 @@ void FormatTest::isWide() {
 void FormatTest::badgeLabel_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("label");
+    // clang-format off
     QTest::newRow("none") << 0 << "";
     QTest::newRow("negative") << -3 << "";
     QTest::newRow("seven") << 7 << "7";
     QTest::newRow("99") << 99 << "99";
     QTest::newRow("100") << 100 << "99+";
     QTest::newRow("many") << 12345 << "99+";
+    // clang-format on
 }
 
 void FormatTest::badgeLabel() {

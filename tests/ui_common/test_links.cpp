@@ -37,11 +37,12 @@ void LinksTest::handsOn_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // empty: nothing opened
 
-    QTest::newRow("web address") << "url" << "https://zawadio.co.tz/faq" << "https://zawadio.co.tz/faq";
+    // clang-format off
+    QTest::newRow("web address") << "url" << "https://example.org/faq" << "https://example.org/faq";
     QTest::newRow("no colon gets https") << "url" << "example.org" << "https://example.org";
     QTest::newRow("trimmed") << "url" << "  example.org/about \n" << "https://example.org/about";
     QTest::newRow("plain http") << "url" << "http://example.org" << "http://example.org";
-    QTest::newRow("mailto through openUrl") << "url" << "mailto:info@example.org" << "mailto:info@example.org";
+    QTest::newRow("mailto") << "url" << "mailto:info@example.org" << "mailto:info@example.org";
     QTest::newRow("tel through openUrl") << "url" << "tel:+255712345678" << "tel:+255712345678";
     QTest::newRow("only spaces") << "url" << "   " << "";
     QTest::newRow("empty") << "url" << "" << "";
@@ -53,8 +54,9 @@ void LinksTest::handsOn_data() {
     QTest::newRow("e-mail") << "email" << "info@zawadio.co.tz" << "mailto:info@zawadio.co.tz";
     QTest::newRow("no e-mail") << "email" << "" << "";
     QTest::newRow("phone spaces removed") << "phone" << "0712 345 678" << "tel:0712345678";
-    QTest::newRow("phone plus and dashes stay") << "phone" << "+255 712-345-678" << "tel:+255712-345-678";
+    QTest::newRow("plus, dashes stay") << "phone" << "+255 712-345-678" << "tel:+255712-345-678";
     QTest::newRow("no phone") << "phone" << " " << "";
+    // clang-format on
 }
 
 void LinksTest::handsOn() {

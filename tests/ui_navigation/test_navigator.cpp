@@ -77,7 +77,8 @@ void NavigatorTest::pageClosingItselfWithTrueAnswersTrue() {
     const int entry = presenter.opened.first();
     QCOMPARE(presenter.kinds[entry], Navigator::Kind::Page);
     QCOMPARE(presenter.sources[entry], QUrl(page));
-    QCOMPARE(presenter.properties[entry].value(QStringLiteral("id")), QVariant(QStringLiteral("7")));
+    QCOMPARE(presenter.properties[entry].value(QStringLiteral("id")),
+             QVariant(QStringLiteral("7")));
     QCOMPARE(navigator.depth(), 1);
     QVERIFY(!answer.isReady());
 
@@ -174,12 +175,13 @@ void NavigatorTest::unknownScreenAnswersFalseAtOnce() {
 void NavigatorTest::confirmOpensTheQuestionDialog() {
     Navigator navigator(nullptr);
     FakePresenter presenter(navigator);
-    QCoro::Task<bool> answer = navigator.confirm(QStringLiteral("Sign out on this device?"),
-                                                 QStringLiteral("Cancel"),
-                                                 QStringLiteral("Sign out"));
+    QCoro::Task<bool> answer =
+        navigator.confirm(QStringLiteral("Sign out on this device?"), QStringLiteral("Cancel"),
+                          QStringLiteral("Sign out"));
     const int entry = presenter.opened.first();
     QCOMPARE(presenter.kinds[entry], Navigator::Kind::Dialog);
-    QCOMPARE(presenter.sources[entry], QUrl(QStringLiteral("qrc:/Zawadio/common/ConfirmDialog.qml")));
+    QCOMPARE(presenter.sources[entry],
+             QUrl(QStringLiteral("qrc:/Zawadio/common/ConfirmDialog.qml")));
     QCOMPARE(presenter.properties[entry].value(QStringLiteral("text")).toString(),
              QStringLiteral("Sign out on this device?"));
     QCOMPARE(presenter.properties[entry].value(QStringLiteral("acceptLabel")).toString(),

@@ -17,6 +17,7 @@ Item {
     }
 
     ErrorView {
+        objectName: "errorView"
         anchors.fill: parent
         visible: view.loader !== null && view.loader.status === ApiLoader.Failed
         message: view.loader ? view.loader.error : ""

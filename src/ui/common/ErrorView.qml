@@ -35,6 +35,7 @@ Item {
         }
         Item { implicitHeight: 16 }
         FilledButton {
+            objectName: "retryButton"
             Layout.alignment: Qt.AlignHCenter
             text: App.t("retry")
             icon.source: "qrc:/Zawadio/icons/refresh.svg"

@@ -29,7 +29,8 @@ CardButton {
             Layout.preferredHeight: 60
             Layout.alignment: Qt.AlignTop
             radius: 12
-            color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g, Colors.accentOrange.b, 0.12)
+            color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g, Colors.accentOrange.b,
+                           0.12)
 
             Column {
                 anchors.centerIn: parent

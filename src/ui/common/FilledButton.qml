@@ -26,7 +26,8 @@ Button {
         y: control.topInset
         height: control.height - control.topInset - control.bottomInset
         radius: 14
-        color: control.enabled ? control.fillColor : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12)
+        color: control.enabled ? control.fillColor
+                               : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12)
 
         Rectangle {
             anchors.fill: parent

@@ -30,6 +30,9 @@ void ApiLoader::setAction(const QString& action) {
         return;
     m_action = action;
     emit actionChanged();
+    // An action that arrives after the element was complete starts the initial load.
+    if (m_complete)
+        start();
 }
 
 void ApiLoader::setQuery(const QJSValue& query) {
@@ -59,11 +62,12 @@ ApiLoader::LoadFunction ApiLoader::currentLoadFunction() const {
 }
 
 void ApiLoader::componentComplete() {
+    m_complete = true;
     start();
 }
 
 void ApiLoader::start() {
-    if (m_started)
+    if (m_started || !currentLoadFunction())
         return;
     m_started = true;
     fireAndForget(load());

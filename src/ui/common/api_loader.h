@@ -19,7 +19,8 @@ namespace zawadio {
 //
 // The load function is fixed per loader; a screen that wants a fresh start makes a new loader.
 // A C++ controller hands it a function, e.g.
-//     ApiLoader loader{[type, id] { return app().api().get("org", {{"type", type}, {"id", id}}); }};
+//     ApiLoader loader{[type, id] { return app().api().get("org", {{"type", type}, {"id", id}});
+//     }};
 // (the function is copied for each call, so it may capture values but must not rely on its
 // owner after the call has started). In QML a loader can instead name a read action and its
 // query: `ApiLoader { action: "my_events" }`.
@@ -66,7 +67,7 @@ public:
     // Replaces the function used by the next load; it does not load.
     void setLoadFunction(LoadFunction load);
 
-    // The initial load; only the first call does anything.
+    // The initial load; only the first call with a load function (or an action) does anything.
     void start();
     // After a failure: clears it, so the loading view shows at once, and loads again.
     Q_INVOKABLE void retry();
@@ -94,6 +95,7 @@ private:
     QString m_action;
     QJSValue m_query;
     bool m_started = false;
+    bool m_complete = false;
     std::optional<QJsonObject> m_answer;
     std::optional<QString> m_error;
     int m_reloads = 0;

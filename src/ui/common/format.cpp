@@ -12,10 +12,10 @@ namespace zawadio {
 
 namespace {
 
-constexpr std::array<const char*, 12> englishMonths = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<const char*, 12> swahiliMonths = {
-    "Jan", "Feb", "Mac", "Apr", "Mei", "Jun", "Jul", "Ago", "Sep", "Okt", "Nov", "Des"};
+constexpr std::array<const char*, 12> englishMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char*, 12> swahiliMonths = {"Jan", "Feb", "Mac", "Apr", "Mei", "Jun",
+                                                       "Jul", "Ago", "Sep", "Okt", "Nov", "Des"};
 
 QString monthName(int month, const QString& lang) {
     const auto& names = lang == QLatin1String("sw") ? swahiliMonths : englishMonths;

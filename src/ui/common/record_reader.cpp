@@ -4,8 +4,7 @@
 
 namespace zawadio {
 
-QString RecordReader::text(const QJsonObject& record, const QString& key,
-                           const QString& fallback) {
+QString RecordReader::text(const QJsonObject& record, const QString& key, const QString& fallback) {
     return records::text(record, key, fallback);
 }
 

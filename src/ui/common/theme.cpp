@@ -122,8 +122,8 @@ bool Theme::eventFilter(QObject* watched, QEvent* event) {
 
 void Theme::update() {
     const AppState::ThemeMode mode = app().themeMode();
-    const bool targetDark = mode == AppState::ThemeMode::Dark ||
-                            (mode == AppState::ThemeMode::System && m_systemDark);
+    const bool targetDark =
+        mode == AppState::ThemeMode::Dark || (mode == AppState::ThemeMode::System && m_systemDark);
     if (targetDark == m_targetDark)
         return;
     m_targetDark = targetDark;

@@ -19,10 +19,10 @@ struct ThemeColors {
     QColor primary;
     QColor onPrimary;
     QColor accent;
-    QColor page;        // page and top-bar background
-    QColor title;       // top-bar titles
-    QColor text;        // ordinary text on pages and cards
-    QColor link;        // tappable text: link purple, lightened on dark surfaces
+    QColor page;  // page and top-bar background
+    QColor title; // top-bar titles
+    QColor text;  // ordinary text on pages and cards
+    QColor link;  // tappable text: link purple, lightened on dark surfaces
     QColor card;
     QColor cardBorder;
     QColor fieldFill;

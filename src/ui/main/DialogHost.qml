@@ -48,7 +48,13 @@ Popup {
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
-        NumberAnimation { property: "scale"; from: 0.92; to: 1; duration: 150; easing.type: Easing.OutCubic }
+        NumberAnimation {
+            property: "scale"
+            from: 0.92
+            to: 1
+            duration: 150
+            easing.type: Easing.OutCubic
+        }
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; to: 0; duration: 120 }

@@ -33,7 +33,10 @@ AbstractButton {
             height: 32
             radius: 16
             color: destination.selected ? Theme.navIndicator : Theme.text
-            opacity: destination.selected ? 1 : destination.down ? 0.12 : destination.hovered ? 0.06 : 0
+            opacity: destination.selected ? 1
+                   : destination.down ? 0.12
+                   : destination.hovered ? 0.06
+                   : 0
             border.width: destination.visualFocus ? 2 : 0
             border.color: Theme.primary
         }

@@ -1,6 +1,5 @@
 #include "navigator.h"
 
-
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
