@@ -16,6 +16,7 @@ Item {
     clip: true
 
     Rectangle {
+        objectName: "placeholder"
         anchors.fill: parent
         visible: !netImage.loaded
         color: Qt.rgba(netImage.tint.r, netImage.tint.g, netImage.tint.b, 0.07)
@@ -31,6 +32,7 @@ Item {
 
     Image {
         id: image
+        objectName: "image"
         anchors.fill: parent
         // Only web addresses are fetched; anything else keeps the placeholder.
         source: /^https?:\/\//i.test(netImage.source) ? netImage.source : ""

@@ -1,0 +1,97 @@
+import QtQuick
+import QtTest
+import Zawadio
+import ZawadioTest
+
+// Network pictures: drawn once they arrive, and never a broken picture; the placeholder stays
+// for a missing picture, no address, or an address that is not on the web.
+Item {
+    width: 1200
+    height: 800
+
+    ZawadioApp {
+        id: root
+        anchors.fill: parent
+    }
+
+    ApiLoader {
+        id: groups
+        action: App.started ? "orgs" : ""
+        query: ({ type: "group" })
+    }
+
+    Component {
+        id: netImage
+        NetImage {
+            width: 80
+            height: 80
+        }
+    }
+
+    Component {
+        id: orgTile
+        OrgTile {
+            width: 600
+        }
+    }
+
+    TestCase {
+        name: "Images"
+        when: windowShown
+
+        function initTestCase() {
+            verify(Service.start([]))
+            App.runStart()
+            tryVerify(function () { return App.started }, 30000)
+            tryCompare(groups, "status", ApiLoader.Content, 10000)
+        }
+
+        function firstGroup() {
+            return Records.objects(groups.answer, "items")[0]
+        }
+
+        function logoOfSomeGroup() {
+            const items = Records.objects(groups.answer, "items")
+            for (let i = 0; i < items.length; ++i) {
+                if (Records.hasText(items[i], "logo"))
+                    return Records.text(items[i], "logo")
+            }
+            return ""
+        }
+
+        function test_pictureArrives() {
+            const logo = logoOfSomeGroup()
+            verify(logo !== "")
+            const image = createTemporaryObject(netImage, root, { source: logo })
+            verify(findChild(image, "placeholder").visible)
+            tryVerify(function () { return image.loaded }, 10000)
+            verify(!findChild(image, "placeholder").visible)
+            verify(findChild(image, "image").visible)
+        }
+
+        function test_placeholderStays_data() {
+            return [
+                { tag: "missing picture", source: Service.baseUrl + "img/logo/group-none.png" },
+                { tag: "no address", source: "" },
+                { tag: "not a web address", source: "file:///etc/hostname" },
+                { tag: "relative address", source: "logo.png" }
+            ]
+        }
+
+        function test_placeholderStays(data) {
+            const image = createTemporaryObject(netImage, root, { source: data.source })
+            wait(500)
+            verify(!image.loaded)
+            verify(findChild(image, "placeholder").visible)
+            verify(!findChild(image, "image").visible)
+        }
+
+        function test_tileShowsRecord() {
+            const org = firstGroup()
+            const tile = createTemporaryObject(orgTile, root, { org: org })
+            compare(tile.text, Records.text(org, "name"))
+            compare(tile.membersLine, Records.integer(org, "members") + " wanachama")
+            verify(tile.subtitle.length > 0)
+        }
+    }
+}
