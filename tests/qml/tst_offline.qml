@@ -3,8 +3,8 @@ import QtTest
 import Zawadio
 import ZawadioTest
 
-// Without the service the start screen says so, in Swahili on a device that is not English,
-// and offers a retry that succeeds once the service is back.
+// Without the service the start screen says so, in English on an English device and in Swahili
+// on any other, and offers a retry that succeeds once the service is back.
 Item {
     width: 1200
     height: 800
@@ -18,17 +18,21 @@ Item {
         name: "Offline"
         when: windowShown
 
+        // The device's language decides the texts: English for an English device, else Swahili.
+        readonly property bool english: Qt.locale().name.indexOf("en") === 0
+
         function test_noConnectionThenRetry() {
             App.runStart()
             tryVerify(function () { return App.hasError }, 30000)
             compare(root.screen.objectName, "startScreen")
             const error = findChild(root.screen, "startError")
             verify(error.visible)
-            compare(error.text, "Hakuna mtandao. Angalia intaneti yako.")
+            compare(error.text, english ? "No connection. Check your internet."
+                                        : "Hakuna mtandao. Angalia intaneti yako.")
             verify(!findChild(root.screen, "startProgress").visible)
             const retry = findChild(root.screen, "retryButton")
             verify(retry.visible)
-            compare(retry.text, "Jaribu tena")
+            compare(retry.text, english ? "Try again" : "Jaribu tena")
 
             verify(Service.start([]))
             mouseClick(retry)

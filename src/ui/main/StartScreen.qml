@@ -54,7 +54,8 @@ Item {
             objectName: "retryButton"
             Layout.alignment: Qt.AlignHCenter
             visible: App.hasError
-            text: App.t("retry")
+            // Reads the language too, so the label follows the language that start-up sets.
+            text: App.lang ? App.t("retry") : ""
             icon.source: "qrc:/Zawadio/icons/refresh.svg"
             onClicked: App.runStart()
         }
