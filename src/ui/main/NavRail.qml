@@ -32,7 +32,7 @@ Rectangle {
             Accessible.name: "Zawadio"
         }
 
-        Item { width: 1; height: 16 + 8 }
+        Item { width: 1; height: 16 }
 
         Repeater {
             model: rail.tabs
