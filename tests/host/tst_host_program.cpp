@@ -42,7 +42,7 @@ private slots:
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(ZAWADIO_PROGRAM), {QStringLiteral("--unused-argument")});
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        const bool finished = program.waitForFinished(60'000);
+        const bool finished = program.waitForFinished(30'000);
         if (!finished)
             program.kill();
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
