@@ -1,5 +1,6 @@
 #include "api/zawa_api.h"
 
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -11,6 +12,9 @@
 #include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace zawadio {
 
@@ -46,12 +50,73 @@ QByteArray jsonText(const QJsonValue& value) {
     return array.mid(1, array.size() - 2);
 }
 
-// Network-level, proxy and protocol errors mean the exchange itself failed. Content and server
-// errors are Qt's names for HTTP status codes: those are answers and are read.
-bool isTransportError(QNetworkReply::NetworkError error) {
-    const int code = error;
-    return code != 0 && !(code >= 201 && code <= 299) && !(code >= 401 && code <= 499);
+// Whether a finished reply carries an HTTP answer. Qt reports many status codes as errors of its
+// own (400 as ProtocolInvalidOperationError, 401 as AuthenticationRequiredError, 5xx as server
+// errors, a 307 or 308 as ContentReSendError because it would have to send the body again...);
+// with a status code those are answers and are read. Everything else (network, TLS, proxy,
+// malformed HTTP, an abort at the time limit) failed the exchange itself.
+bool carriesAnswer(const QNetworkReply& reply) {
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const QNetworkReply::NetworkError error = reply.error();
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return true;
+    default:
+        return (error >= 201 && error <= 299) || (error >= 401 && error <= 499);
+    }
 }
+
+// Whether the whole body arrived. Qt can hand over a body cut short by a closed connection as a
+// complete answer, so an answer must announce its length and the body must have it: an
+// announced length that is not a decimal number, or a body that only the closing connection
+// delimits, cannot be trusted. The requests ask for uncompressed answers, so Qt hands over the
+// very bytes that the length counts. Qt does not always report a broken chunked body either; one
+// cut short then fails the JSON check, unless only its closing empty chunk is missing, in which
+// case nothing of the answer is.
+bool bodyComplete(const QNetworkReply& reply, qsizetype received) {
+    if (!reply.hasRawHeader("Content-Length")) {
+        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
+               status == 204 || status == 304;
+    }
+    const QByteArray text = reply.rawHeader("Content-Length").trimmed();
+    const bool decimal = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    bool ok = false;
+    const qlonglong announced = text.toLongLong(&ok);
+    return decimal && ok && announced == received;
+}
+
+// The request body as a one-way stream. Qt sends a request again by itself when a connection
+// fails at the wrong moment; it can do so only by rewinding the body, and this one cannot be
+// rewound. An attempt is therefore exactly one request on the wire.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : m_bytes(std::move(bytes)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_position; }
+    bool atEnd() const override { return m_position >= m_bytes.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min<qint64>(maxSize, m_bytes.size() - m_position);
+        std::memcpy(data, m_bytes.constData() + m_position, static_cast<size_t>(count));
+        m_position += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_position = 0;
+};
 
 struct DeleteLater {
     void operator()(QObject* object) const {
@@ -60,16 +125,27 @@ struct DeleteLater {
     }
 };
 
+QString noConnectionText(const QString& lang) {
+    return lang == QLatin1String("sw") ? QStringLiteral("Hakuna mtandao. Angalia intaneti yako.")
+                                       : QStringLiteral("No connection. Check your internet.");
+}
+
 } // namespace
 
 ZawaApi::ZawaApi(QUrl baseUrl, QObject* parent)
-    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_client(new QNetworkAccessManager(this)) {}
+    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_client(new QNetworkAccessManager) {}
 
-ZawaApi::~ZawaApi() = default;
+ZawaApi::~ZawaApi() {
+    // Calls still waiting end with the no-connection failure once control is back in the event
+    // loop. The persistent client goes after them, so no reply is deleted under a waiting call.
+    const auto replies = m_client->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    for (QNetworkReply* reply : replies)
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    m_client->deleteLater();
+}
 
 QString ZawaApi::noConnection() const {
-    return m_lang == QLatin1String("sw") ? QStringLiteral("Hakuna mtandao. Angalia intaneti yako.")
-                                         : QStringLiteral("No connection. Check your internet.");
+    return noConnectionText(m_lang);
 }
 
 QString ZawaApi::unreadableAnswer() const {
@@ -128,22 +204,33 @@ QCoro::Task<QJsonObject> ZawaApi::post(QString action, Body body) {
     co_return co_await send(std::move(action), {}, std::move(json), false);
 }
 
-QCoro::Task<QJsonObject> ZawaApi::send(QString action, Query query,
-                                       std::optional<QByteArray> body, bool retry) {
+QCoro::Task<QJsonObject> ZawaApi::send(QString action, Query query, std::optional<QByteArray> body,
+                                       bool retry) {
+    // The client may be destroyed while a call waits; the call then ends as "no connection" in the
+    // language it last saw.
+    const QPointer<ZawaApi> self(this);
+    QString lang = m_lang;
     std::optional<HttpAnswer> answer = co_await attempt(m_client, action, query, body, true);
+    if (!self)
+        throw ApiException(noConnectionText(lang));
     if (!answer && retry) {
         // A fresh client with default settings, closed right after this one attempt.
         std::unique_ptr<QNetworkAccessManager, DeleteLater> fresh(new QNetworkAccessManager);
+        lang = m_lang;
         answer = co_await attempt(fresh.get(), action, query, body, false);
+        if (!self)
+            throw ApiException(noConnectionText(lang));
     }
     if (!answer)
         throw ApiException(noConnection());
     co_return read(action, answer->status, answer->body);
 }
 
-QCoro::Task<std::optional<ZawaApi::HttpAnswer>>
-ZawaApi::attempt(QNetworkAccessManager* client, QString action, Query query,
-                 std::optional<QByteArray> body, bool persistent) {
+// Uses `this` only before its first suspension, so it may finish after the client is gone.
+QCoro::Task<std::optional<ZawaApi::HttpAnswer>> ZawaApi::attempt(QNetworkAccessManager* client,
+                                                                 QString action, Query query,
+                                                                 std::optional<QByteArray> body,
+                                                                 bool persistent) {
     // URL and headers are built now, so a second attempt carries the current token and language.
     QNetworkRequest request(uri(action, query));
     request.setRawHeader("Accept", "application/json");
@@ -154,12 +241,25 @@ ZawaApi::attempt(QNetworkAccessManager* client, QString action, Query query,
         request.setRawHeader("X-Zawa-Token", m_token->toUtf8());
     if (body)
         request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    // Uncompressed answers keep their Content-Length comparable with the bytes received.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (persistent)
         request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
                              static_cast<int>(m_idleConnectionTime.count()));
-
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(body ? client->post(request, *body)
-                                                           : client->get(request));
+    // HTTP/1.1 only, the protocol whose failure behaviour is known and tested here.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The service answers at one address: a redirect is read like any other answer. Following it
+    // would turn a POST into a GET, or need the body a second time.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    // Both methods hand Qt a body it cannot rewind (empty for a GET, which Qt then announces as
+    // "Content-Length: 0"), so Qt never sends the request a second time by itself.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body ? body->size() : 0);
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    std::unique_ptr<OneShotBody, DeleteLater> upload(new OneShotBody(body.value_or(QByteArray())));
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        body ? client->post(request, upload.get())
+             : client->sendCustomRequest(request, "GET", upload.get()));
 
     // Qt's transfer timeout only measures inactivity; the limit covers the whole exchange.
     QTimer limit;
@@ -174,16 +274,12 @@ ZawaApi::attempt(QNetworkAccessManager* client, QString action, Query query,
     co_await reply.get();
     limit.stop();
 
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusAttribute.isValid() || isTransportError(reply->error()))
+    if (!carriesAnswer(*reply))
         co_return std::nullopt;
-
-    HttpAnswer answer{statusAttribute.toInt(), reply->readAll()};
+    HttpAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                      reply->readAll()};
     // A connection closed in the middle of the body can come back as a complete reply.
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool decoded = !reply->rawHeader("Content-Encoding").isEmpty() &&
-                         reply->rawHeader("Content-Encoding").toLower() != "identity";
-    if (length.isValid() && !decoded && length.toLongLong() != answer.body.size())
+    if (!bodyComplete(*reply, answer.body.size()))
         co_return std::nullopt;
     co_return answer;
 }

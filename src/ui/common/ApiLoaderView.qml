@@ -9,7 +9,7 @@ Item {
 
     property ApiLoader loader
     property Component content
-    readonly property Item contentItem: contentLoader.item
+    readonly property var contentItem: contentLoader.item
 
     LoadingView {
         anchors.fill: parent

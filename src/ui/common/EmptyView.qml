@@ -5,12 +5,12 @@ import QtQuick.Layouts
 import Zawadio
 
 // Nothing to show: an icon, the text and, when given, an action control below:
-// `EmptyView { text: App.t("no_donations"); icon: "volunteer_outline"; FilledButton {...} }`.
+// `EmptyView { text: App.t("no_donations"); symbol: "volunteer_outline"; FilledButton {...} }`.
 Item {
     id: view
 
     property string text
-    property string icon
+    property string symbol
     default property alias action: actionSlot.data
 
     implicitHeight: column.implicitHeight + 48
@@ -23,7 +23,7 @@ Item {
 
         Icon {
             Layout.alignment: Qt.AlignHCenter
-            name: view.icon
+            symbol: view.symbol
             size: 52
             color: Colors.brandNavy
             opacity: 0.3

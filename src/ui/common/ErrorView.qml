@@ -21,7 +21,7 @@ Item {
 
         Icon {
             Layout.alignment: Qt.AlignHCenter
-            name: "wifi_off"
+            symbol: "wifi_off"
             size: 48
             color: "grey"
         }

@@ -70,7 +70,7 @@ CardButton {
                 spacing: 4
 
                 Icon {
-                    name: "place"
+                    symbol: "place"
                     size: 15
                     color: Material.hintTextColor
                 }
@@ -79,7 +79,7 @@ CardButton {
                     text: tile.location
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: 12.5
+                    font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
                     color: Material.hintTextColor
                 }
             }
@@ -89,14 +89,14 @@ CardButton {
                 text: tile.orgName
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 12.5
+                font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
                 font.weight: Font.DemiBold
                 color: Theme.link
             }
         }
 
         Icon {
-            name: "chevron_right"
+            symbol: "chevron_right"
             size: 22
             color: Material.hintTextColor
         }

@@ -13,7 +13,7 @@ Button {
 
     font.weight: Font.Bold
     font.capitalization: Font.MixedCase
-    leftPadding: icon.source.toString() ? 16 : 24
+    leftPadding: String(icon.source) !== "" ? 16 : 24
     rightPadding: 24
     Material.foreground: labelColor
     icon.color: enabled ? labelColor : Material.hintTextColor

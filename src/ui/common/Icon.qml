@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls.impl
 import Zawadio
 
-// One of the app's monochrome icons, drawn in a colour: `Icon { name: "place"; color: ... }`.
+// One of the app's monochrome icons, drawn in a colour: `Icon { symbol: "place"; color: ... }`.
 IconImage {
-    property string name
+    property string symbol
     property real size: 24
 
-    source: name ? "qrc:/Zawadio/icons/" + name + ".svg" : ""
+    source: symbol ? "qrc:/Zawadio/icons/" + symbol + ".svg" : ""
     width: size
     height: size
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: size
+    sourceSize.height: size
     color: Theme.text
 }

@@ -8,7 +8,7 @@ import Zawadio
 ItemDelegate {
     id: row
 
-    property string icon
+    property string symbol
     property bool tappable: false
     signal tapped()
 
@@ -35,7 +35,7 @@ ItemDelegate {
         spacing: 14
 
         Icon {
-            name: row.icon
+            symbol: row.symbol
             size: 20
             color: Colors.accentOrange
         }
@@ -43,7 +43,7 @@ ItemDelegate {
             Layout.fillWidth: true
             text: row.text
             wrapMode: Text.Wrap
-            font.pixelSize: 14.5
+            font.pixelSize: 15 // 14.5 rounded: pixel sizes are whole
             color: row.tappable ? Theme.link : Theme.text
         }
     }

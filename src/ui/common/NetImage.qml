@@ -10,19 +10,21 @@ Item {
     property int fillMode: Image.PreserveAspectCrop
     property string fallbackIcon: "groups"
     readonly property bool loaded: image.status === Image.Ready
+    // Brand navy; on dark surfaces the theme's primary colour, so the placeholder stays visible.
+    readonly property color tint: Theme.dark ? Theme.primary : Colors.brandNavy
 
     clip: true
 
     Rectangle {
         anchors.fill: parent
         visible: !netImage.loaded
-        color: Qt.rgba(Colors.brandNavy.r, Colors.brandNavy.g, Colors.brandNavy.b, 0.07)
+        color: Qt.rgba(netImage.tint.r, netImage.tint.g, netImage.tint.b, 0.07)
 
         Icon {
             anchors.centerIn: parent
-            name: netImage.fallbackIcon
+            symbol: netImage.fallbackIcon
             size: 32
-            color: Colors.brandNavy
+            color: netImage.tint
             opacity: 0.35
         }
     }

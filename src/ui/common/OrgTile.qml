@@ -55,7 +55,7 @@ CardButton {
                 spacing: 6
 
                 Icon {
-                    name: "groups"
+                    symbol: "groups"
                     size: 16
                     color: Colors.accentOrange
                 }
@@ -67,7 +67,7 @@ CardButton {
         }
 
         Icon {
-            name: "chevron_right"
+            symbol: "chevron_right"
             size: 22
             color: Material.hintTextColor
         }

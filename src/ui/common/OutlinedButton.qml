@@ -9,7 +9,7 @@ Button {
 
     font.weight: Font.Bold
     font.capitalization: Font.MixedCase
-    leftPadding: icon.source.toString() ? 16 : 24
+    leftPadding: String(icon.source) !== "" ? 16 : 24
     rightPadding: 24
     Material.foreground: Theme.primary
     icon.color: enabled ? Theme.primary : Material.hintTextColor

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zawadio
 
@@ -25,6 +26,7 @@ RowLayout {
         visible: row.actionLabel !== ""
         flat: true
         text: row.actionLabel
+        Material.foreground: Theme.primary
         font.capitalization: Font.MixedCase
         font.weight: Font.Bold
         Accessible.onPressAction: clicked()

@@ -27,7 +27,7 @@ ToolBar {
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: bar.backButton ? 4 : 20
-        anchors.rightMargin: 8
+        anchors.rightMargin: 12
         spacing: 4
 
         ToolButton {

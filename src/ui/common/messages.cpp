@@ -5,7 +5,7 @@
 namespace zawadio {
 
 Messages& Messages::instance() {
-    static Messages* messages = new Messages;
+    static Messages* messages = new Messages(nullptr);
     return *messages;
 }
 

@@ -30,7 +30,8 @@ public:
     static Messages& instance();
     static Messages* create(QQmlEngine*, QJSEngine*);
 
-    explicit Messages(QObject* parent = nullptr);
+    // No default: the QML engine takes the process-wide instance through `create`.
+    explicit Messages(QObject* parent);
 
     bool shown() const { return m_shown; }
     QString text() const { return m_text; }

@@ -83,7 +83,7 @@ bool systemPrefersDark() {
 }
 
 Theme& Theme::instance() {
-    static Theme* theme = new Theme;
+    static Theme* theme = new Theme(nullptr);
     return *theme;
 }
 

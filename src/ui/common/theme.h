@@ -68,7 +68,8 @@ public:
     static Theme& instance();
     static Theme* create(QQmlEngine*, QJSEngine*);
 
-    explicit Theme(QObject* parent = nullptr);
+    // No default: the QML engine takes the process-wide theme through `create`.
+    explicit Theme(QObject* parent);
     ~Theme() override;
 
     // The theme being shown; past the middle of a fade it already counts as the new one.

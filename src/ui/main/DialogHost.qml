@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // A modal dialog in the middle of the window around content opened through the navigator.
@@ -7,24 +8,37 @@ Popup {
     id: dialog
 
     property int entry
-    property Item content
+    property var content
     // Where the content goes.
     readonly property Item contentHolder: holder
 
-    parent: Overlay.overlay
     anchors.centerIn: parent
+    // A popup takes its style from the window, not from the root item: give it the app's.
+    font.family: "Inter"
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.accent
+    Material.background: Theme.card
+    Material.foreground: Theme.text
+
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: parent ? Math.min(parent.width - 48, 420) : 0
     padding: 24
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: content && content.title !== undefined ? content.title : ""
+    // The title of the content names the sheet or dialog for screen readers.
+    readonly property string title: content && content.title !== undefined ? content.title : ""
 
     contentItem: Item {
         id: holder
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
         implicitHeight: dialog.content ? dialog.content.implicitHeight : 0
+    }
+
+    Overlay.modal: Rectangle {
+        color: "#80000000"
     }
 
     background: Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The floating message bar, drawn from `Messages`: above everything, never taking the focus.
@@ -7,23 +8,28 @@ Popup {
     id: bar
     objectName: "messageBar"
 
-    property real bottomMargin: 16
+    // Distance from the bottom edge of the window.
+    property real lift: 16
 
-    parent: Overlay.overlay
     z: 1000
     visible: Messages.shown
+    // A popup takes its style from the window, not from the root item: give it the app's.
+    font.family: "Inter"
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.accent
+    Material.background: Theme.card
+    Material.foreground: Theme.text
+
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
     width: parent ? Math.min(parent.width - 32, 560) : 0
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height - bottomMargin : 0
+    y: parent ? parent.height - height - lift : 0
     padding: 14
     leftPadding: 18
     rightPadding: 18
-
-    Accessible.role: Accessible.AlertMessage
-    Accessible.name: Messages.text
 
     contentItem: Label {
         objectName: "messageText"

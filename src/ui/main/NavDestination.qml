@@ -39,7 +39,7 @@ AbstractButton {
         }
         Icon {
             anchors.centerIn: indicator
-            name: destination.iconName + (destination.selected ? "_filled" : "_outline")
+            symbol: destination.iconName + (destination.selected ? "_filled" : "_outline")
             size: 24
             color: destination.selected ? Theme.primary : Theme.text
             opacity: destination.selected ? 1 : 0.75

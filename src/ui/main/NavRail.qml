@@ -25,7 +25,8 @@ Rectangle {
             width: 44
             height: 44
             source: "qrc:/assets/img/icon.png"
-            sourceSize: Qt.size(88, 88)
+            sourceSize.width: 88
+            sourceSize.height: 88
             mipmap: true
             Accessible.role: Accessible.Graphic
             Accessible.name: "Zawadio"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // A modal bottom sheet around content opened through the navigator. It grows with its content
@@ -8,12 +9,19 @@ Popup {
     id: sheet
 
     property int entry
-    property Item content
+    property var content
     // Where the content goes.
     readonly property Item contentHolder: holder
     readonly property real maxHeight: parent ? parent.height - 24 : 0
 
-    parent: Overlay.overlay
+    // A popup takes its style from the window, not from the root item: give it the app's.
+    font.family: "Inter"
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.accent
+    Material.background: Theme.card
+    Material.foreground: Theme.text
+
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -25,8 +33,8 @@ Popup {
     topPadding: 28
     bottomPadding: 16
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: content && content.title !== undefined ? content.title : ""
+    // The title of the content names the sheet for screen readers.
+    readonly property string title: content && content.title !== undefined ? content.title : ""
 
     contentItem: Flickable {
         id: scroller
@@ -34,6 +42,8 @@ Popup {
         contentHeight: holder.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.title
         ScrollBar.vertical: ScrollBar {}
 
         Item {
@@ -41,6 +51,10 @@ Popup {
             width: scroller.width
             implicitHeight: sheet.content ? sheet.content.implicitHeight : 0
         }
+    }
+
+    Overlay.modal: Rectangle {
+        color: "#80000000"
     }
 
     background: Rectangle {

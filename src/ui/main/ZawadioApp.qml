@@ -14,7 +14,7 @@ Page {
     readonly property string screenKey: App.started && App.mustUpdate ? "update"
                                       : !App.started ? "start"
                                       : "shell-" + App.lang
-    readonly property Item screen: screenLoader.item
+    readonly property var screen: screenLoader.item
     readonly property alias pages: stack
 
     width: 1280
@@ -156,7 +156,7 @@ Page {
     // --- messages
 
     MessageBar {
-        bottomMargin: 16 + (stack.depth === 0 && root.screen && root.screen.bottomInset !== undefined
+        lift: 16 + (stack.depth === 0 && root.screen && root.screen.bottomInset !== undefined
                             ? root.screen.bottomInset : 0)
     }
 

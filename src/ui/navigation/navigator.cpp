@@ -17,7 +17,7 @@ const QString moduleFolder = QStringLiteral(":/Zawadio");
 } // namespace
 
 Navigator& Navigator::instance() {
-    static Navigator* navigator = new Navigator;
+    static Navigator* navigator = new Navigator(nullptr);
     return *navigator;
 }
 
@@ -65,9 +65,12 @@ std::shared_ptr<Navigator::Answer> Navigator::openEntry(Kind kind, const QString
 }
 
 QCoro::Task<bool> Navigator::awaitEntry(Kind kind, QString screen, QVariantMap properties) {
-    // Nothing of the navigator is touched after the wait.
+    // Nothing of the navigator is touched after the wait. The awaiter is a named local: GCC 12
+    // destroys a temporary awaiter of a co_await expression twice.
     const std::shared_ptr<Answer> answer = openEntry(kind, screen, properties);
-    co_return co_await AnswerAwaiter{answer};
+    AnswerAwaiter awaiter{answer.get()};
+    const bool result = co_await awaiter;
+    co_return result;
 }
 
 QCoro::Task<bool> Navigator::push(QString screen, QVariantMap properties) {

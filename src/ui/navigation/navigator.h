@@ -43,7 +43,8 @@ public:
     static Navigator& instance();
     static Navigator* create(QQmlEngine*, QJSEngine*);
 
-    explicit Navigator(QObject* parent = nullptr);
+    // No default: the QML engine takes the process-wide navigator through `create`.
+    explicit Navigator(QObject* parent);
     ~Navigator() override;
 
     // --- opening, for controllers
@@ -89,7 +90,7 @@ private:
         std::coroutine_handle<> waiting;
     };
     struct AnswerAwaiter {
-        std::shared_ptr<Answer> answer;
+        Answer* answer; // kept alive by the waiting coroutine
         bool await_ready() const noexcept { return answer->result.has_value(); }
         void await_suspend(std::coroutine_handle<> handle) noexcept { answer->waiting = handle; }
         bool await_resume() const noexcept { return *answer->result; }

@@ -1,0 +1,405 @@
+#include "app_state/app_state.h"
+#include "support/await.h"
+#include "store/memory_secret_store.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zawadio;
+using zawadio::testing::await;
+
+namespace {
+
+QJsonObject json(const char* text) {
+    return QJsonDocument::fromJson(text).object();
+}
+
+// A service that answers each action with a scripted status and object and remembers what it
+// was asked, with the session headers of each request.
+class ScriptedService {
+public:
+    struct Request {
+        QString action;
+        std::optional<QByteArray> token;
+        QByteArray lang;
+        QByteArray device;
+    };
+
+    ScriptedService() {
+        m_server.route("/api/app", [this](const QHttpServerRequest& request) {
+            Request seen;
+            seen.action = request.query().queryItemValue("action");
+            for (const auto& [name, value] : request.headers()) {
+                const QByteArray lower = name.toLower();
+                if (lower == "x-zawa-token")
+                    seen.token = value;
+                else if (lower == "x-zawa-lang")
+                    seen.lang = value;
+                else if (lower == "x-zawa-device")
+                    seen.device = value;
+            }
+            requests.append(seen);
+            const auto [status, body] = answers.value(
+                seen.action, {404, json(R"({"success":false,"message":"unknown"})")});
+            return QHttpServerResponse(body, QHttpServerResponse::StatusCode(status));
+        });
+        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_port)); }
+    QStringList actions() const {
+        QStringList out;
+        for (const Request& r : requests)
+            out << r.action;
+        return out;
+    }
+    void answer(const QString& action, const char* body, int status = 200) {
+        answers.insert(action, {status, json(body)});
+    }
+
+    QHash<QString, QPair<int, QJsonObject>> answers;
+    QList<Request> requests;
+
+private:
+    QHttpServer m_server;
+    quint16 m_port = 0;
+};
+
+constexpr const char* helloAnswer =
+    R"({"success":true,"token":"tok-new","app":{"min_build":1,"latest_build":3}})";
+constexpr const char* meSignedIn =
+    R"({"success":true,"user":{"name":"Asha Mushi","org":{"id":"7"}},"counts":{"notifications":4}})";
+
+} // namespace
+
+class TestAppState : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedService> m_service;
+    MemorySecretStore* m_secrets = nullptr;
+
+    std::unique_ptr<AppState> newState(QUrl baseUrl = {}) {
+        auto secrets = std::make_unique<MemorySecretStore>();
+        m_secrets = secrets.get();
+        return std::make_unique<AppState>(std::move(secrets), m_dir.filePath("prefs.ini"),
+                                          baseUrl.isEmpty() ? m_service->baseUrl() : baseUrl);
+    }
+    // A base URL where nothing listens: every request fails at once as no connection.
+    static QUrl unreachable() { return QUrl("http://127.0.0.1:1/"); }
+
+private slots:
+    void init() {
+        QFile::remove(m_dir.filePath("prefs.ini"));
+        m_service = std::make_unique<ScriptedService>();
+        m_service->answer("hello", helloAnswer);
+        m_service->answer("me", meSignedIn);
+        m_service->answer("logout", R"({"success":true})");
+    }
+
+    void firstStartGetsATokenThenTheUser() {
+        auto state = newState();
+        QSignalSpy changed(state.get(), &AppState::changed);
+        await(state->start());
+
+        QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+        QVERIFY(!m_service->requests[0].token); // a new token is asked for without one
+        QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-new"));
+        QCOMPARE(m_service->requests[1].lang, "sw"); // the test locale is not English
+        QCOMPARE(m_service->requests[1].device, AppState::deviceName().toUtf8());
+        QCOMPARE(m_secrets->secrets.value("token"), "tok-new");
+        QVERIFY(state->started());
+        QVERIFY(!state->hasError());
+        QVERIFY(state->signedIn());
+        QCOMPARE(state->notificationCount(), 4);
+        QVERIFY(state->hasOrg());
+        QCOMPARE(changed.count(), 2 + 1); // first step, setMe, end
+    }
+
+    void laterStartReusesTheStoredToken() {
+        auto state = newState();
+        m_secrets->secrets.insert("token", "tok-stored");
+        await(state->store().write("lang", "en"));
+        await(state->start());
+
+        QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+        // hello is only for the configuration here: its token is not taken.
+        QCOMPARE(m_service->requests[0].token, std::optional<QByteArray>("tok-stored"));
+        QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-stored"));
+        QCOMPARE(m_service->requests[1].lang, "en");
+        QCOMPARE(m_secrets->secrets.value("token"), "tok-stored");
+        QCOMPARE(state->lang(), "en");
+    }
+
+    void retrySkipsWhatAlreadySucceeded() {
+        m_service->answer("me", R"({"success":false,"message":"  Huduma haipatikani  "})", 503);
+        auto state = newState();
+        await(state->start());
+        QVERIFY(!state->started());
+        QCOMPARE(state->errorText(), "Huduma haipatikani");
+
+        m_service->requests.clear();
+        m_service->answer("me", meSignedIn);
+        await(state->start());
+        // The token is stored and the configuration is filled: only the user is loaded again.
+        QCOMPARE(m_service->actions(), QStringList({"me"}));
+        QVERIFY(state->started());
+        QVERIFY(!state->hasError());
+    }
+
+    void startFailures_data() {
+        QTest::addColumn<QString>("helloBody");
+        QTest::addColumn<int>("meStatus");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ended sign-in is shown like any failure")
+            << helloAnswer << 401 << "Ingia tena";
+        QTest::newRow("hello without a token")
+            << R"({"success":true,"app":{}})" << 200 << "Seva imejibu kitu kisichosomeka.";
+        QTest::newRow("hello with an empty token")
+            << R"({"success":true,"token":""})" << 200 << "Seva imejibu kitu kisichosomeka.";
+    }
+    void startFailures() {
+        QFETCH(QString, helloBody);
+        QFETCH(int, meStatus);
+        QFETCH(QString, expected);
+        m_service->answer("hello", helloBody.toUtf8().constData());
+        if (meStatus != 200)
+            m_service->answer("me", R"({"success":false,"message":"Ingia tena"})", meStatus);
+        auto state = newState();
+        await(state->start());
+        QVERIFY(!state->started());
+        QCOMPARE(state->errorText(), expected);
+    }
+
+    void sessionEndedDuringStartKeepsTheToken() {
+        m_service->answer("me", R"({"success":false,"message":"Ingia tena"})", 401);
+        auto state = newState();
+        await(state->start());
+        QCOMPARE(m_secrets->secrets.value("token"), "tok-new");
+    }
+
+    void noConnectionOnFirstLaunch() {
+        auto state = newState(unreachable());
+        await(state->start());
+        QVERIFY(!state->started());
+        QCOMPARE(state->errorText(), "Hakuna mtandao. Angalia intaneti yako.");
+    }
+
+    void unavailableCredentialStoreKeepsTheTokenInMemory() {
+        auto state = newState();
+        m_secrets->unavailable = true;
+        QSignalSpy warned(state.get(), &AppState::storeWarningChanged);
+        await(state->start());
+        QVERIFY(state->started());
+        QCOMPARE(m_service->requests.last().token, std::optional<QByteArray>("tok-new"));
+        QVERIFY(!state->storeWarning().isEmpty());
+        QVERIFY(!state->takeStoreWarning().isEmpty());
+        QVERIFY(state->takeStoreWarning().isEmpty()); // said once
+
+        // A later start in the same run keeps the token it has instead of asking for another.
+        m_service->requests.clear();
+        await(state->start());
+        QCOMPARE(m_service->actions(), QStringList({"me"}));
+        QVERIFY(state->storeWarning().isEmpty());
+    }
+
+    void phoneLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << "en_GB" << "en";
+        QTest::newRow("English US") << "en_US" << "en";
+        QTest::newRow("French") << "fr_FR" << "sw";
+        QTest::newRow("Swahili") << "sw_TZ" << "sw";
+        QTest::newRow("C") << "C" << "sw";
+    }
+    void phoneLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QCOMPARE(AppState::phoneLanguage(QLocale(locale)), expected);
+    }
+
+    void updateRules_data() {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<bool>("mustUpdate");
+        QTest::addColumn<bool>("updateAvailable");
+        QTest::addColumn<QString>("latestVersion");
+        QTest::addColumn<QString>("downloadUrl");
+        const QString base = "BASE/"; // the service's base URL
+        QTest::newRow("nothing") << "{}" << false << false << "" << base + "download";
+        QTest::newRow("min 4") << R"({"min_build":4})" << true << false << "" << base + "download";
+        QTest::newRow("min 3") << R"({"min_build":3})" << false << false << "" << base + "download";
+        QTest::newRow("min 3.9 truncates")
+            << R"({"min_build":3.9})" << false << false << "" << base + "download";
+        QTest::newRow("min as text") << R"({"min_build":"9"})" << false << false << ""
+                                     << base + "download";
+        QTest::newRow("latest 5")
+            << R"({"latest_build":5,"latest_version":"1.1.0","android_url":"https://x.tz/app"})"
+            << false << true << "1.1.0" << "https://x.tz/app";
+        QTest::newRow("empty download address")
+            << R"({"latest_build":4,"latest_version":7,"android_url":""})" << false << true << ""
+            << base + "download";
+    }
+    void updateRules() {
+        QFETCH(QString, config);
+        QFETCH(bool, mustUpdate);
+        QFETCH(bool, updateAvailable);
+        QFETCH(QString, latestVersion);
+        QFETCH(QString, downloadUrl);
+        m_service->answer("hello", QByteArray(R"({"success":true,"token":"t","app":)") +
+                                       config.toUtf8() + "}");
+        auto state = newState();
+        await(state->newToken());
+        QCOMPARE(state->mustUpdate(), mustUpdate);
+        QCOMPARE(state->updateAvailable(), updateAvailable);
+        QCOMPARE(state->latestVersion(), latestVersion);
+        downloadUrl.replace("BASE/", m_service->baseUrl().toString());
+        QCOMPARE(state->downloadUrl(), downloadUrl);
+
+        state->closeUpdate();
+        QVERIFY(!state->updateAvailable());
+        QCOMPARE(state->mustUpdate(), mustUpdate);
+    }
+
+    void countsAndUser() {
+        auto state = newState();
+        state->setMe(json(R"({"user":{"name":"Juma"}})"));
+        QVERIFY(state->signedIn());
+        QVERIFY(!state->hasOrg());
+        QCOMPARE(state->count("notifications"), 0); // counts missing
+        state->setMe(json(R"({"user":"Juma","counts":[1]})"));
+        QVERIFY(!state->signedIn()); // a user that is not an object means nobody
+        QVERIFY(state->counts().isEmpty());
+        state->setMe(json(R"({"user":{"org":"x"},"counts":{"notifications":2.7}})"));
+        QVERIFY(!state->hasOrg());
+        QCOMPARE(state->count("notifications"), 2);
+        QSignalSpy changed(state.get(), &AppState::changed);
+        state->setCount("notifications", 0);
+        QCOMPARE(state->notificationCount(), 0);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void logoutSignsOutAndGetsAFreshToken() {
+        auto state = newState();
+        await(state->start());
+        state->setTab(2);
+        m_service->requests.clear();
+        m_service->answer("hello", R"({"success":true,"token":"tok-after"})");
+        QSignalSpy changed(state.get(), &AppState::changed);
+        await(state->logout());
+
+        QCOMPARE(m_service->actions(), QStringList({"logout", "hello"}));
+        QCOMPARE(m_service->requests[0].token, std::optional<QByteArray>("tok-new"));
+        QVERIFY(!m_service->requests[1].token);
+        QCOMPARE(m_secrets->secrets.value("token"), "tok-after");
+        QVERIFY(!state->signedIn());
+        QVERIFY(state->counts().isEmpty());
+        QCOMPARE(state->tab(), 0);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void logoutWithoutNetworkStillSignsOut() {
+        auto state = newState(unreachable());
+        m_secrets->secrets.insert("token", "tok-old");
+        state->setMe(json(meSignedIn));
+        state->setTab(3);
+        await(state->store().write("lang", "en"));
+        await(state->logout());
+        QVERIFY(!m_secrets->secrets.contains("token"));
+        QCOMPARE(await(state->store().read("lang")), std::optional<QString>("en"));
+        QVERIFY(!state->signedIn());
+        QCOMPARE(state->tab(), 0);
+        QVERIFY(!state->api().token()); // runs without a token until the next start
+    }
+
+    void setLangReloadsTheUserInTheNewLanguage() {
+        auto state = newState();
+        await(state->start());
+        m_service->requests.clear();
+        m_service->answer("me", R"({"success":false,"message":"Sign in again"})", 401);
+        QSignalSpy changed(state.get(), &AppState::changed);
+        QString langAtFirstNotice;
+        connect(state.get(), &AppState::changed, this, [&] {
+            if (langAtFirstNotice.isEmpty())
+                langAtFirstNotice = state->lang();
+        });
+        await(state->setLang("en"));
+
+        QCOMPARE(langAtFirstNotice, "en");
+        QCOMPARE(await(state->store().read("lang")), std::optional<QString>("en"));
+        QCOMPARE(m_service->actions(), QStringList({"me"}));
+        QCOMPARE(m_service->requests[0].lang, "en");
+        QVERIFY(!state->signedIn()); // the ended sign-in signs out locally
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(state->api().token(), std::optional<QString>("tok-new")); // token kept
+        QCOMPARE(state->t("home"), "Home");
+    }
+
+    void refreshQuietlyDropsOtherFailures() {
+        auto state = newState();
+        await(state->start());
+        m_service->answer("me", R"({"success":false,"message":"Hitilafu"})", 500);
+        await(state->refreshQuietly());
+        QVERIFY(state->signedIn());
+        QVERIFY_THROWS_EXCEPTION(ApiException, await(state->refresh()));
+    }
+
+    void themeIsLoadedAndStored_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<AppState::ThemeMode>("expected");
+        QTest::newRow("nothing stored") << QString() << AppState::ThemeMode::System;
+        QTest::newRow("light") << "light" << AppState::ThemeMode::Light;
+        QTest::newRow("dark") << "dark" << AppState::ThemeMode::Dark;
+        QTest::newRow("system") << "system" << AppState::ThemeMode::System;
+        QTest::newRow("unknown name") << "sepia" << AppState::ThemeMode::System;
+        QTest::newRow("wrong case") << "Dark" << AppState::ThemeMode::System;
+    }
+    void themeIsLoadedAndStored() {
+        QFETCH(QString, stored);
+        QFETCH(AppState::ThemeMode, expected);
+        auto state = newState();
+        if (!stored.isNull())
+            await(state->store().write("theme", stored));
+        await(state->loadTheme());
+        QCOMPARE(state->themeMode(), expected);
+    }
+
+    void observableValuesNotifyOnlyOnChange() {
+        auto state = newState();
+        QSignalSpy tab(state.get(), &AppState::tabChanged);
+        QSignalSpy theme(state.get(), &AppState::themeModeChanged);
+        state->setTab(0);
+        state->setTab(2);
+        state->setTab(2);
+        QCOMPARE(tab.count(), 1);
+        await(state->setTheme(AppState::ThemeMode::System));
+        await(state->setTheme(AppState::ThemeMode::Dark));
+        await(state->setTheme(AppState::ThemeMode::Dark));
+        QCOMPARE(theme.count(), 1);
+        QCOMPARE(await(state->store().read("theme")), std::optional<QString>("dark"));
+    }
+
+    void unreadablePreferencesReadAsNothingStored() {
+        // A folder where the preferences file should be: it can be neither read nor written.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("prefs.ini"));
+        AppState state(std::make_unique<MemorySecretStore>(), dir.filePath("prefs.ini/x/y.ini"),
+                       m_service->baseUrl());
+        QFile blocker(dir.filePath("prefs.ini/x"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        await(state.loadTheme());
+        QCOMPARE(state.themeMode(), AppState::ThemeMode::System);
+        await(state.setTheme(AppState::ThemeMode::Dark)); // the change holds for this run
+        QCOMPARE(state.themeMode(), AppState::ThemeMode::Dark);
+        await(state.start());
+        QVERIFY(state.started());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppState)
+#include "tst_app_state.moc"

@@ -1,0 +1,128 @@
+#include "records/records.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace zawadio;
+
+namespace {
+
+QJsonObject parse(const char* json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+// One record holding a member of every JSON type, read by every reader.
+const QJsonObject sample = parse(R"({
+    "s": "Moshi", "empty": "", "i": 12, "r": 12.5, "neg": -3.9, "big": 1e300,
+    "t": true, "f": false, "one": 1, "ts": "true", "nul": null,
+    "o": {"day": "Jumamosi"}, "a": [{"id": "1"}, "x", 3, {"id": "2"}]
+})");
+
+} // namespace
+
+class TestRecords : public QObject {
+    Q_OBJECT
+private slots:
+    void text_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("string") << "s" << "Moshi";
+        QTest::newRow("empty string") << "empty" << "";
+        QTest::newRow("number is not text") << "i" << "fallback";
+        QTest::newRow("object is not text") << "o" << "fallback";
+        QTest::newRow("null") << "nul" << "fallback";
+        QTest::newRow("absent") << "missing" << "fallback";
+    }
+    void text() {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(records::text(sample, key, QStringLiteral("fallback")), expected);
+    }
+
+    void optionalTexts() {
+        QCOMPARE(records::optionalText(sample, "empty"), std::optional<QString>(QString()));
+        QCOMPARE(records::nonEmptyText(sample, "empty"), std::nullopt);
+        QCOMPARE(records::nonEmptyText(sample, "s"), std::optional<QString>("Moshi"));
+        QCOMPARE(records::optionalText(sample, "i"), std::nullopt);
+    }
+
+    void integer_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("whole") << "i" << qint64(12);
+        QTest::newRow("real truncates") << "r" << qint64(12);
+        QTest::newRow("negative truncates toward zero") << "neg" << qint64(-3);
+        QTest::newRow("huge clamps") << "big" << std::numeric_limits<qint64>::max();
+        QTest::newRow("text is not a number") << "s" << qint64(7);
+        QTest::newRow("bool is not a number") << "t" << qint64(7);
+        QTest::newRow("null") << "nul" << qint64(7);
+        QTest::newRow("absent") << "missing" << qint64(7);
+    }
+    void integer() {
+        QFETCH(QString, key);
+        QFETCH(qint64, expected);
+        QCOMPARE(records::integer(sample, key, 7), expected);
+    }
+
+    void minimumAmountTruncates() {
+        QCOMPARE(records::integer(parse(R"({"min_amount": 500.7})"), "min_amount", 1000), 500);
+        QCOMPARE(records::integer(parse("{}"), "min_amount", 1000), 1000);
+    }
+
+    void flag_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("true") << "t" << true;
+        QTest::newRow("false") << "f" << false;
+        QTest::newRow("one") << "one" << false;
+        QTest::newRow("text true") << "ts" << false;
+        QTest::newRow("null") << "nul" << false;
+        QTest::newRow("absent") << "missing" << false;
+    }
+    void flag() {
+        QFETCH(QString, key);
+        QFETCH(bool, expected);
+        QCOMPARE(records::flag(sample, key), expected);
+    }
+
+    void shown_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text") << "s" << "Moshi";
+        QTest::newRow("whole number") << "i" << "12";
+        QTest::newRow("real number") << "r" << "12.5";
+        QTest::newRow("negative real") << "neg" << "-3.9";
+        QTest::newRow("bool") << "t" << "true";
+        QTest::newRow("object") << "o" << "-";
+        QTest::newRow("null") << "nul" << "-";
+        QTest::newRow("absent") << "missing" << "-";
+    }
+    void shown() {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(records::shown(sample, key, QStringLiteral("-")), expected);
+    }
+
+    void objectsAndLists() {
+        QCOMPARE(records::object(sample, "o").value("day").toString(), "Jumamosi");
+        // A meeting or organiser sent as text reads as empty.
+        QVERIFY(records::object(sample, "s").isEmpty());
+        QVERIFY(!records::optionalObject(sample, "s"));
+        QVERIFY(records::optionalObject(sample, "o"));
+
+        QCOMPARE(records::list(sample, "a").size(), 4);
+        QVERIFY(records::list(sample, "nul").isEmpty());
+        QVERIFY(records::list(sample, "missing").isEmpty());
+        QVERIFY(records::list(sample, "o").isEmpty());
+
+        const QList<QJsonObject> items = records::objects(sample, "a");
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0].value("id").toString(), "1");
+        QCOMPARE(items[1].value("id").toString(), "2");
+        // An `items` member that is null is an empty page, not a failure.
+        QVERIFY(records::objects(parse(R"({"items": null})"), "items").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "tst_records.moc"

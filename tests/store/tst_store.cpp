@@ -1,0 +1,116 @@
+#include "support/await.h"
+#include "store/memory_secret_store.h"
+#include "store/store.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zawadio;
+using zawadio::testing::await;
+
+namespace {
+
+// Lets several Store objects share one credential store, as restarts of the app do.
+class SharedSecrets final : public SecretStore {
+public:
+    explicit SharedSecrets(MemorySecretStore& backing) : m_backing(backing) {}
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        co_return co_await m_backing.read(key);
+    }
+    QCoro::Task<> write(QString key, QString value) override {
+        co_await m_backing.write(key, value);
+    }
+    QCoro::Task<> remove(QString key) override { co_await m_backing.remove(key); }
+
+private:
+    MemorySecretStore& m_backing;
+};
+
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    MemorySecretStore m_secrets;
+
+    QString preferencesFile() const { return m_dir.filePath("config/Zawadio/zawadio.ini"); }
+    std::unique_ptr<Store> newStore() {
+        return std::make_unique<Store>(std::make_unique<SharedSecrets>(m_secrets),
+                                       preferencesFile());
+    }
+
+private slots:
+    void init() {
+        QFile::remove(preferencesFile());
+        m_secrets.secrets.clear();
+        m_secrets.unavailable = false;
+    }
+
+    void firstStartFindsNothing() {
+        auto store = newStore();
+        for (const QString& key : {Store::langKey, Store::themeKey, Store::tokenKey})
+            QCOMPARE(await(store->read(key)), std::nullopt);
+    }
+
+    void valuesSurviveARestart() {
+        {
+            auto store = newStore();
+            await(store->write(Store::langKey, "en"));
+            await(store->write(Store::themeKey, "dark"));
+            await(store->write(Store::tokenKey, "tok-1"));
+            await(store->write(Store::langKey, "sw")); // a later write replaces the value
+        }
+        auto restarted = newStore();
+        QCOMPARE(await(restarted->read(Store::langKey)), std::optional<QString>("sw"));
+        QCOMPARE(await(restarted->read(Store::themeKey)), std::optional<QString>("dark"));
+        QCOMPARE(await(restarted->read(Store::tokenKey)), std::optional<QString>("tok-1"));
+        // The token goes to the credential store and never into the preferences file.
+        QFile file(preferencesFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("tok-1"));
+        QCOMPARE(m_secrets.secrets.value(Store::tokenKey), "tok-1");
+    }
+
+    void deleteRemovesOnlyTheToken() {
+        auto store = newStore();
+        await(store->write(Store::langKey, "en"));
+        await(store->write(Store::themeKey, "light"));
+        await(store->write(Store::tokenKey, "tok-2"));
+        await(store->deleteToken());
+        await(store->deleteToken()); // nothing left to remove is not an error
+
+        auto restarted = newStore();
+        QCOMPARE(await(restarted->read(Store::tokenKey)), std::nullopt);
+        QCOMPARE(await(restarted->read(Store::langKey)), std::optional<QString>("en"));
+        QCOMPARE(await(restarted->read(Store::themeKey)), std::optional<QString>("light"));
+    }
+
+    void unknownThemeIsHandedBackUnchanged() {
+        auto store = newStore();
+        await(store->write(Store::themeKey, "sepia"));
+        QCOMPARE(await(newStore()->read(Store::themeKey)), std::optional<QString>("sepia"));
+    }
+
+    void failuresReachTheCaller() {
+        // A preferences file whose folder cannot exist: a plain file stands in the way.
+        QFile blocker(m_dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Store store(std::make_unique<SharedSecrets>(m_secrets), m_dir.filePath("blocker/z.ini"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, await(store.write(Store::langKey, "en")));
+
+        m_secrets.unavailable = true;
+        auto secretsDown = newStore();
+        QVERIFY_THROWS_EXCEPTION(StoreError, await(secretsDown->read(Store::tokenKey)));
+        QVERIFY_THROWS_EXCEPTION(StoreError, await(secretsDown->write(Store::tokenKey, "t")));
+        QVERIFY_THROWS_EXCEPTION(StoreError, await(secretsDown->deleteToken()));
+        // The preferences still work while the credential store is down.
+        await(secretsDown->write(Store::langKey, "en"));
+        QCOMPARE(await(secretsDown->read(Store::langKey)), std::optional<QString>("en"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
