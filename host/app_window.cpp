@@ -18,11 +18,6 @@ namespace {
 constexpr QPoint windowOrigin{10, 10};
 constexpr QSize windowSize{1280, 820};
 
-void reportViewErrors(const QQuickView& view) {
-    for (const QQmlError& error : view.errors())
-        std::fprintf(stderr, "zawadio: %s\n", qPrintable(error.toString()));
-}
-
 // Fire and forget: the event loop is already running, so a failure ends it with exit code 1.
 QCoro::Task<> startOrQuit(QPointer<AppWindow> window, AppEntry entry, QStringList arguments) {
     bool ok = false;
@@ -62,7 +57,8 @@ QCoro::Task<bool> AppWindow::start(AppEntry entry, QStringList arguments) {
         co_return false;
     if (!entered || m_view->status() == QQuickView::Error || !m_view->errors().isEmpty() ||
         !m_view->rootObject()) {
-        reportViewErrors(*m_view);
+        // The engine has already printed the errors of the app's interface.
+        std::fprintf(stderr, "zawadio: the app's interface could not be created\n");
         co_return false;
     }
     m_reveal->start();
