@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Zawadio
+
+// The notifications bell with the unread badge; takes no room while nobody is signed in.
+ToolButton {
+    id: bell
+
+    readonly property int unread: App.notificationCount
+    readonly property string badge: Format.badgeLabel(unread)
+
+    visible: App.signedIn
+    implicitWidth: visible ? 48 : 0
+    implicitHeight: visible ? 48 : 0
+    display: AbstractButton.IconOnly
+    text: App.t("notifications")
+    icon.source: "qrc:/Zawadio/icons/bell.svg"
+    icon.color: Theme.title
+    ToolTip.visible: hovered
+    ToolTip.text: text
+
+    Accessible.name: badge ? text + " (" + badge + ")" : text
+    Accessible.onPressAction: clicked()
+
+    onClicked: Navigator.showNotifications()
+
+    Rectangle {
+        objectName: "bellBadge"
+        visible: bell.badge !== ""
+        x: bell.width / 2 + 2
+        y: bell.height / 2 - 14
+        height: 16
+        width: Math.max(16, badgeText.implicitWidth + 8)
+        radius: 8
+        color: Colors.errorRed
+
+        Label {
+            id: badgeText
+            anchors.centerIn: parent
+            text: bell.badge
+            color: "white"
+            font.pixelSize: 10
+            font.weight: Font.Bold
+        }
+    }
+}

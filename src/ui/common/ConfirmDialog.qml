@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// A question with a cancelling text button and an accepting filled button; answers through the
+// navigator (`Navigator.confirm(...)`).
+ColumnLayout {
+    id: dialog
+
+    property string text
+    property string cancelLabel
+    property string acceptLabel
+    readonly property string title: text
+
+    spacing: 20
+
+    Label {
+        Layout.fillWidth: true
+        text: dialog.text
+        wrapMode: Text.Wrap
+        font.pixelSize: 16
+    }
+
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        spacing: 8
+
+        Button {
+            objectName: "cancelButton"
+            flat: true
+            text: dialog.cancelLabel
+            font.capitalization: Font.MixedCase
+            font.weight: Font.Bold
+            Accessible.onPressAction: clicked()
+            onClicked: Navigator.close(dialog, false)
+        }
+        FilledButton {
+            objectName: "acceptButton"
+            text: dialog.acceptLabel
+            onClicked: Navigator.close(dialog, true)
+        }
+    }
+}

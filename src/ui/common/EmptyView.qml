@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// Nothing to show: an icon, the text and, when given, an action control below:
+// `EmptyView { text: App.t("no_donations"); symbol: "volunteer_outline"; FilledButton {...} }`.
+Item {
+    id: view
+
+    property string text
+    property string symbol
+    default property alias action: actionSlot.data
+
+    implicitHeight: column.implicitHeight + 48
+
+    ColumnLayout {
+        id: column
+        anchors.centerIn: parent
+        width: Math.min(view.width - 48, 420)
+        spacing: 12
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            symbol: view.symbol
+            size: 52
+            color: Colors.brandNavy
+            opacity: 0.3
+        }
+        Label {
+            Layout.fillWidth: true
+            text: view.text
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Material.hintTextColor
+        }
+        Item {
+            id: actionSlot
+            Layout.alignment: Qt.AlignHCenter
+            visible: children.length > 0
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+        }
+    }
+}

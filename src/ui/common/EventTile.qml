@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// An event as a row in a list: a date badge, the name, the place and the organiser.
+CardButton {
+    id: tile
+
+    property var event: ({})
+
+    readonly property var date: Format.dayMonth(Records.text(event, "date"))
+    readonly property string name: Records.text(event, "name")
+    readonly property string location: Records.text(event, "location")
+    readonly property bool hasOrg: Records.hasObject(event, "org")
+    readonly property string orgName: Records.text(Records.object(event, "org"), "name")
+
+    text: name
+    Accessible.description: [Format.dateText(Records.text(event, "date")), location, orgName]
+                            .filter(function (part) { return part !== "" }).join(", ")
+
+    contentItem: RowLayout {
+        spacing: 14
+
+        Rectangle {
+            objectName: "dateBadge"
+            Layout.preferredWidth: 56
+            Layout.preferredHeight: 60
+            Layout.alignment: Qt.AlignTop
+            radius: 12
+            color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g, Colors.accentOrange.b, 0.12)
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 0
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: tile.date.day
+                    color: Colors.accentOrange
+                    font.pixelSize: 20
+                    font.weight: 800
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: tile.date.month
+                    color: Colors.accentOrange
+                    font.pixelSize: 11
+                    font.weight: Font.Bold
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Label {
+                Layout.fillWidth: true
+                text: tile.name
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: 2
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+            RowLayout {
+                visible: tile.location !== ""
+                spacing: 4
+
+                Icon {
+                    symbol: "place"
+                    size: 15
+                    color: Material.hintTextColor
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: tile.location
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
+                    color: Material.hintTextColor
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: tile.hasOrg
+                text: tile.orgName
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
+                font.weight: Font.DemiBold
+                color: Theme.link
+            }
+        }
+
+        Icon {
+            symbol: "chevron_right"
+            size: 22
+            color: Material.hintTextColor
+        }
+    }
+}

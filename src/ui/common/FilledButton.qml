@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Zawadio
+
+// The app's filled button: corners of 14, label weight 700, the theme's primary colour unless a
+// screen gives another fill.
+Button {
+    id: control
+
+    property color fillColor: Theme.primary
+    property color labelColor: Theme.onPrimary
+
+    font.weight: Font.Bold
+    font.capitalization: Font.MixedCase
+    leftPadding: String(icon.source) !== "" ? 16 : 24
+    rightPadding: 24
+    Material.foreground: labelColor
+    icon.color: enabled ? labelColor : Material.hintTextColor
+
+    Accessible.onPressAction: clicked()
+
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 48
+        y: control.topInset
+        height: control.height - control.topInset - control.bottomInset
+        radius: 14
+        color: control.enabled ? control.fillColor : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: control.labelColor
+            opacity: control.down ? 0.16 : control.hovered ? 0.08 : 0
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: parent.radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: control.fillColor
+            visible: control.visualFocus
+        }
+    }
+}

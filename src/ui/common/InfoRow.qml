@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// A dense row of an icon in accent orange and a text; the text is a link when the row can be
+// tapped (`tappable: true` and `onTapped`).
+ItemDelegate {
+    id: row
+
+    property string symbol
+    property bool tappable: false
+    signal tapped()
+
+    hoverEnabled: tappable
+    focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
+    topPadding: 8
+    bottomPadding: 8
+    leftPadding: 4
+    rightPadding: 4
+
+    Accessible.role: tappable ? Accessible.Link : Accessible.StaticText
+    Accessible.name: text
+    Accessible.onPressAction: if (tappable) tapped()
+
+    onClicked: if (tappable) tapped()
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.text
+        opacity: !row.tappable ? 0 : row.down ? 0.10 : row.hovered || row.visualFocus ? 0.05 : 0
+    }
+
+    contentItem: RowLayout {
+        spacing: 14
+
+        Icon {
+            symbol: row.symbol
+            size: 20
+            color: Colors.accentOrange
+        }
+        Label {
+            Layout.fillWidth: true
+            text: row.text
+            wrapMode: Text.Wrap
+            font.pixelSize: 15 // 14.5 rounded: pixel sizes are whole
+            color: row.tappable ? Theme.link : Theme.text
+        }
+    }
+}

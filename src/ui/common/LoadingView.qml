@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls
+
+// A progress indicator in the middle of the space it is given.
+Item {
+    implicitHeight: 120
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: parent.visible
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Zawadio
+
+// An organisation as a card 240 pixels wide: cover picture with the logo, name and place.
+CardButton {
+    id: card
+
+    property var org: ({})
+
+    readonly property string name: Records.text(org, "name")
+    readonly property string place: Records.hasText(org, "place") ? Records.text(org, "place")
+                                                                  : Records.text(org, "category")
+
+    implicitWidth: 240
+    padding: 0
+    text: name
+    Accessible.description: place
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 110 + 14
+
+            NetImage {
+                id: cover
+                width: parent.width
+                height: 110
+                source: Records.text(card.org, "cover")
+                fallbackIcon: "volunteer_filled"
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    // Rounded like the card at the top, square where the text begins.
+                    maskSource: Item {
+                        width: cover.width
+                        height: cover.height
+                        Rectangle {
+                            width: parent.width
+                            height: parent.height + 16
+                            radius: 16
+                        }
+                    }
+                }
+            }
+
+            OrgLogo {
+                x: 12
+                y: 110 - 26
+                diameter: 40
+                source: Records.text(card.org, "logo")
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 4
+            text: card.name
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.weight: Font.Bold
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 2
+            Layout.bottomMargin: 12
+            text: card.place
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
+            color: Material.hintTextColor
+        }
+    }
+}

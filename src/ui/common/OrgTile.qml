@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// An organisation as a row in a list: logo, name, what and where it is, and its members.
+CardButton {
+    id: tile
+
+    property var org: ({})
+
+    readonly property string name: Records.text(org, "name")
+    readonly property string subtitle: {
+        let line = Records.text(org, "category")
+        if (line === "")
+            line = Records.text(org, "type") === "group" ? App.t("group") : App.t("charity")
+        const place = Records.text(org, "place")
+        return place !== "" ? line + " · " + place : line
+    }
+    readonly property string membersLine: Records.integer(org, "members") + " " + App.t("members")
+
+    text: name
+    Accessible.description: subtitle + ", " + membersLine
+
+    contentItem: RowLayout {
+        spacing: 14
+
+        OrgLogo {
+            source: Records.text(tile.org, "logo")
+            diameter: 56
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            Label {
+                Layout.fillWidth: true
+                text: tile.name
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+            Label {
+                Layout.fillWidth: true
+                text: tile.subtitle
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 13
+                color: Material.hintTextColor
+            }
+            RowLayout {
+                spacing: 6
+
+                Icon {
+                    symbol: "groups"
+                    size: 16
+                    color: Colors.accentOrange
+                }
+                Label {
+                    text: tile.membersLine
+                    font.pixelSize: 13
+                }
+            }
+        }
+
+        Icon {
+            symbol: "chevron_right"
+            size: 22
+            color: Material.hintTextColor
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Zawadio
+
+// The app's outlined button: corners of 14, label weight 700.
+Button {
+    id: control
+
+    font.weight: Font.Bold
+    font.capitalization: Font.MixedCase
+    leftPadding: String(icon.source) !== "" ? 16 : 24
+    rightPadding: 24
+    Material.foreground: Theme.primary
+    icon.color: enabled ? Theme.primary : Material.hintTextColor
+
+    Accessible.onPressAction: clicked()
+
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 48
+        y: control.topInset
+        height: control.height - control.topInset - control.bottomInset
+        radius: 14
+        color: control.down ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12)
+             : control.hovered ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.06)
+             : "transparent"
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? Theme.primary : Theme.fieldBorder
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// The top bar of a screen: the page colour without any tint, the title (or the brand title),
+// and the screen's actions at the end: `TopBar { title: App.t("events"); BellButton {} }`.
+ToolBar {
+    id: bar
+
+    property string title
+    property bool brand: false
+    // A back button that closes the page this bar belongs to.
+    property bool backButton: false
+    default property alias actions: actionRow.data
+
+    Material.background: Theme.page
+    Material.foreground: Theme.title
+    Material.elevation: 0
+    implicitHeight: 64
+
+    background: Rectangle {
+        color: Theme.page
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: bar.backButton ? 4 : 20
+        anchors.rightMargin: 12
+        spacing: 4
+
+        ToolButton {
+            visible: bar.backButton
+            display: AbstractButton.IconOnly
+            // Toolkit text, which is English in every language of the app.
+            text: "Back"
+            icon.source: "qrc:/Zawadio/icons/arrow_back.svg"
+            icon.color: Theme.title
+            ToolTip.visible: hovered
+            ToolTip.text: text
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: Navigator.close(bar, false)
+        }
+
+        BrandTitle {
+            visible: bar.brand
+        }
+
+        Label {
+            visible: !bar.brand
+            Layout.fillWidth: true
+            text: bar.title
+            elide: Text.ElideRight
+            color: Theme.title
+            font.pixelSize: 19
+            font.weight: 800
+            Accessible.role: Accessible.Heading
+        }
+
+        Item {
+            visible: bar.brand
+            Layout.fillWidth: true
+        }
+
+        Row {
+            id: actionRow
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 0
+        }
+    }
+}

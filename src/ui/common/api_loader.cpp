@@ -1,0 +1,124 @@
+#include "api_loader.h"
+
+#include "app_state/app_state.h"
+#include "fire_and_forget.h"
+
+#include <QJSValueIterator>
+#include <QPointer>
+
+#include <exception>
+
+namespace zawadio {
+
+ApiLoader::ApiLoader(QObject* parent) : QObject(parent) {}
+
+ApiLoader::ApiLoader(LoadFunction load, QObject* parent)
+    : QObject(parent), m_load(std::move(load)) {}
+
+ApiLoader::~ApiLoader() = default;
+
+ApiLoader::Status ApiLoader::status() const {
+    if (m_answer)
+        return Status::Content;
+    if (m_error)
+        return Status::Failed;
+    return Status::Loading;
+}
+
+void ApiLoader::setAction(const QString& action) {
+    if (action == m_action)
+        return;
+    m_action = action;
+    emit actionChanged();
+}
+
+void ApiLoader::setQuery(const QJSValue& query) {
+    m_query = query;
+    emit queryChanged();
+}
+
+void ApiLoader::setLoadFunction(LoadFunction load) {
+    m_load = std::move(load);
+}
+
+ApiLoader::LoadFunction ApiLoader::currentLoadFunction() const {
+    if (m_load)
+        return m_load;
+    if (m_action.isEmpty())
+        return {};
+    // The query keeps the order in which its members were written.
+    Query query;
+    if (m_query.isObject()) {
+        QJSValueIterator member(m_query);
+        while (member.hasNext()) {
+            member.next();
+            query.append({member.name(), member.value().toString()});
+        }
+    }
+    return [action = m_action, query] { return app().api().get(action, query); };
+}
+
+void ApiLoader::componentComplete() {
+    start();
+}
+
+void ApiLoader::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    fireAndForget(load());
+}
+
+void ApiLoader::retry() {
+    m_error.reset();
+    emit changed();
+    fireAndForget(load());
+}
+
+void ApiLoader::reload() {
+    fireAndForget(reloadTask());
+}
+
+QCoro::Task<> ApiLoader::reloadTask() {
+    QPointer<ApiLoader> self(this);
+    if (++m_reloads == 1)
+        emit reloadingChanged();
+    std::exception_ptr failure;
+    try {
+        co_await load();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self) {
+        if (--m_reloads == 0)
+            emit reloadingChanged();
+        emit reloaded();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> ApiLoader::load() {
+    // The function lives in this frame for the whole call, whatever happens to the loader.
+    const LoadFunction loadFunction = currentLoadFunction();
+    if (!loadFunction)
+        co_return;
+    QPointer<ApiLoader> self(this);
+    try {
+        QJsonObject answer = co_await loadFunction();
+        if (!self)
+            co_return;
+        m_answer = std::move(answer);
+        m_error.reset();
+        emit changed();
+    } catch (const ApiException& failure) {
+        if (failure.sessionEnded)
+            app().signedOut();
+        if (!self)
+            co_return;
+        m_error = failure.message;
+        emit changed();
+    }
+}
+
+} // namespace zawadio

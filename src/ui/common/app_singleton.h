@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app_state/app_state.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace zawadio {
+
+// The application state in QML, as the singleton `App`: `App.started`, `App.t("home")`,
+// `App.tab = 2`...
+struct AppStateForQml {
+    Q_GADGET
+    QML_FOREIGN(zawadio::AppState)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(App)
+
+public:
+    static AppState* create(QQmlEngine*, QJSEngine*) {
+        AppState* state = &app();
+        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+        return state;
+    }
+};
+
+} // namespace zawadio

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace zawadio {
+
+// An amount of Tanzanian shillings: "TZS 1,234,567". Rounded to whole shillings, halves away
+// from zero; a value below zero keeps its minus sign.
+QString money(double value);
+
+struct DayMonth {
+    QString day;   // day of the month without a leading zero, "9"
+    QString month; // month abbreviation of the language in capitals, "MAR"
+    friend bool operator==(const DayMonth&, const DayMonth&) = default;
+};
+
+// A date for reading, "9 Mar 2024", from a text that begins with YYYY-MM-DD; anything after the
+// date is ignored. A null text gives ""; a text that does not begin with a date comes back as it
+// is. `lang` chooses the month names: Swahili for "sw", English for anything else.
+QString dateText(const QString& text, const QString& lang);
+
+// The day and month of a date badge; both empty when the text does not begin with a date.
+DayMonth dayMonth(const QString& text, const QString& lang);
+
+// A window at least this wide (logical pixels) gets the wide layout.
+inline constexpr double wideWidth = 900;
+inline bool isWide(double windowWidth) {
+    return windowWidth >= wideWidth;
+}
+
+// The label of an unread badge: "" for none, the count up to 99, then "99+".
+QString badgeLabel(int count);
+
+// The formatting helpers for QML, in the current language: `Format.money(2500)`,
+// `Format.dateText(event.date)`, `Format.dayMonth(event.date).month`, `Format.isWide(width)`.
+class Format : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString money(double value);
+    // `text` may be undefined or null (an absent record member).
+    Q_INVOKABLE static QString dateText(const QVariant& text);
+    // An object with `day` and `month`.
+    Q_INVOKABLE static QVariantMap dayMonth(const QVariant& text);
+    Q_INVOKABLE static bool isWide(double windowWidth);
+    Q_INVOKABLE static QString badgeLabel(int count);
+};
+
+} // namespace zawadio

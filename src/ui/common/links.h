@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace zawadio {
+
+// Handing addresses to the operating system. Each address is parsed first and only the schemes
+// http, https, mailto and tel are handed on; anything else, or text that is no address, is
+// dropped without a word. The launcher's answer is not read.
+
+// A web address for the external browser. Surrounding spaces are trimmed, an empty text does
+// nothing, and a text without any ":" gets "https://" in front.
+void openUrl(const QString& text);
+// A "mailto" address for the system's mail handler.
+void sendEmail(const QString& address);
+// A "tel" address for the system's telephone handler; spaces are removed, "+" and "-" stay.
+void callPhone(const QString& number);
+
+// The address each of the above would hand on; invalid when nothing would be opened.
+QUrl webAddress(const QString& text);
+QUrl emailAddress(const QString& address);
+QUrl phoneAddress(const QString& number);
+
+// The same for QML: `Links.openUrl(org.website)`.
+class Links : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static void openUrl(const QString& text) { zawadio::openUrl(text); }
+    Q_INVOKABLE static void sendEmail(const QString& address) { zawadio::sendEmail(address); }
+    Q_INVOKABLE static void callPhone(const QString& number) { zawadio::callPhone(number); }
+};
+
+} // namespace zawadio

@@ -1,0 +1,45 @@
+#include "messages.h"
+
+#include <QJSEngine>
+
+namespace zawadio {
+
+Messages& Messages::instance() {
+    static Messages* messages = new Messages(nullptr);
+    return *messages;
+}
+
+Messages* Messages::create(QQmlEngine*, QJSEngine*) {
+    Messages* messages = &instance();
+    QJSEngine::setObjectOwnership(messages, QJSEngine::CppOwnership);
+    return messages;
+}
+
+Messages::Messages(QObject* parent) : QObject(parent) {
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(displayTime);
+    connect(&m_timer, &QTimer::timeout, this, &Messages::hide);
+}
+
+void Messages::show(const QString& text, bool error) {
+    m_text = text;
+    m_error = error;
+    m_shown = true;
+    ++m_serial;
+    m_timer.start();
+    emit changed();
+}
+
+void Messages::hide() {
+    m_timer.stop();
+    if (!m_shown)
+        return;
+    m_shown = false;
+    emit changed();
+}
+
+void showMessage(const QString& text, bool error) {
+    Messages::instance().show(text, error);
+}
+
+} // namespace zawadio

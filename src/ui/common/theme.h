@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+
+class QQmlEngine;
+class QJSEngine;
+class QVariantAnimation;
+
+namespace zawadio {
+
+// The colours of one theme. Both themes use the brand navy as seed, the accent orange as
+// secondary colour and the Inter font; the rest is what tells light from dark.
+struct ThemeColors {
+    QColor primary;
+    QColor onPrimary;
+    QColor accent;
+    QColor page;        // page and top-bar background
+    QColor title;       // top-bar titles
+    QColor text;        // ordinary text on pages and cards
+    QColor link;        // tappable text: link purple, lightened on dark surfaces
+    QColor card;
+    QColor cardBorder;
+    QColor fieldFill;
+    QColor fieldBorder;
+    QColor navBar;       // background of the bottom navigation bar
+    QColor navIndicator; // the pill behind the selected destination
+};
+
+// Builds the light or the dark theme.
+ThemeColors theme(bool dark);
+
+// Whether the operating system asks for dark apps: on Windows the user's "apps use light theme"
+// choice, elsewhere the lightness of the system palette's window colour.
+bool systemPrefersDark();
+
+// The theme in force, for QML (`Theme.page`, `Theme.card`...). It follows the application
+// state's theme mode and, in the system mode, the operating system's light/dark setting. A
+// change fades every colour from the old theme to the new one.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ dark NOTIFY colorsChanged)
+    Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged)
+    Q_PROPERTY(QColor page READ page NOTIFY colorsChanged)
+    Q_PROPERTY(QColor title READ title NOTIFY colorsChanged)
+    Q_PROPERTY(QColor text READ text NOTIFY colorsChanged)
+    Q_PROPERTY(QColor link READ link NOTIFY colorsChanged)
+    Q_PROPERTY(QColor card READ card NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardBorder READ cardBorder NOTIFY colorsChanged)
+    Q_PROPERTY(QColor fieldFill READ fieldFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor fieldBorder READ fieldBorder NOTIFY colorsChanged)
+    Q_PROPERTY(QColor navBar READ navBar NOTIFY colorsChanged)
+    Q_PROPERTY(QColor navIndicator READ navIndicator NOTIFY colorsChanged)
+    Q_PROPERTY(bool targetDark READ targetDark NOTIFY targetChanged)
+
+public:
+    static constexpr std::chrono::milliseconds changeDuration{200};
+
+    // The one theme of the process, following `app()`.
+    static Theme& instance();
+    static Theme* create(QQmlEngine*, QJSEngine*);
+
+    // No default: the QML engine takes the process-wide theme through `create`.
+    explicit Theme(QObject* parent);
+    ~Theme() override;
+
+    // The theme being shown; past the middle of a fade it already counts as the new one.
+    bool dark() const { return m_blend >= 0.5; }
+    // The theme the current settings ask for, whatever the fade shows.
+    bool targetDark() const { return m_targetDark; }
+
+    QColor primary() const { return mix(&ThemeColors::primary); }
+    QColor onPrimary() const { return mix(&ThemeColors::onPrimary); }
+    QColor accent() const { return mix(&ThemeColors::accent); }
+    QColor page() const { return mix(&ThemeColors::page); }
+    QColor title() const { return mix(&ThemeColors::title); }
+    QColor text() const { return mix(&ThemeColors::text); }
+    QColor link() const { return mix(&ThemeColors::link); }
+    QColor card() const { return mix(&ThemeColors::card); }
+    QColor cardBorder() const { return mix(&ThemeColors::cardBorder); }
+    QColor fieldFill() const { return mix(&ThemeColors::fieldFill); }
+    QColor fieldBorder() const { return mix(&ThemeColors::fieldBorder); }
+    QColor navBar() const { return mix(&ThemeColors::navBar); }
+    QColor navIndicator() const { return mix(&ThemeColors::navIndicator); }
+
+    // Tests switch the fade off.
+    void setChangeDuration(std::chrono::milliseconds duration) { m_duration = duration; }
+
+signals:
+    void colorsChanged();
+    void targetChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update();
+    void setBlend(double blend);
+    QColor mix(QColor ThemeColors::*member) const;
+
+    ThemeColors m_light;
+    ThemeColors m_dark;
+    bool m_systemDark = false;
+    bool m_targetDark = false;
+    double m_blend = 0;
+    std::chrono::milliseconds m_duration = changeDuration;
+    QPointer<QVariantAnimation> m_fade;
+};
+
+} // namespace zawadio

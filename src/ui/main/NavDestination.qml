@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Zawadio
+
+// One destination of the navigation rail or the bottom bar: the icon (filled when selected) in
+// its indicator, the label always below it.
+AbstractButton {
+    id: destination
+
+    property string iconName
+    property bool selected: false
+    property real indicatorWidth: 56
+
+    implicitWidth: Math.max(indicatorWidth + 16, label.implicitWidth + 8)
+    implicitHeight: 64
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: clicked()
+
+    contentItem: Item {
+        Rectangle {
+            id: indicator
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: label.top
+            anchors.bottomMargin: 4
+            width: destination.indicatorWidth
+            height: 32
+            radius: 16
+            color: destination.selected ? Theme.navIndicator : Theme.text
+            opacity: destination.selected ? 1 : destination.down ? 0.12 : destination.hovered ? 0.06 : 0
+            border.width: destination.visualFocus ? 2 : 0
+            border.color: Theme.primary
+        }
+        Icon {
+            anchors.centerIn: indicator
+            symbol: destination.iconName + (destination.selected ? "_filled" : "_outline")
+            size: 24
+            color: destination.selected ? Theme.primary : Theme.text
+            opacity: destination.selected ? 1 : 0.75
+        }
+        Label {
+            id: label
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 6
+            text: destination.text
+            font.pixelSize: 12
+            font.weight: destination.selected ? Font.Bold : Font.Medium
+            color: destination.selected ? Theme.title : Theme.text
+            opacity: destination.selected ? 1 : 0.8
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Zawadio
+
+// The navigation of a wide window: the app icon, then the four destinations.
+Rectangle {
+    id: rail
+    objectName: "navRail"
+
+    property var tabs: []
+    property int currentIndex: 0
+    signal chosen(int index)
+
+    implicitWidth: 92
+    color: Theme.page
+
+    Column {
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        topPadding: 16
+        spacing: 0
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 44
+            height: 44
+            source: "qrc:/assets/img/icon.png"
+            sourceSize.width: 88
+            sourceSize.height: 88
+            mipmap: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Zawadio"
+        }
+
+        Item { width: 1; height: 16 + 8 }
+
+        Repeater {
+            model: rail.tabs
+
+            NavDestination {
+                required property var modelData
+                required property int index
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: rail.width
+                implicitHeight: 72
+                text: modelData.label
+                iconName: modelData.icon
+                selected: rail.currentIndex === index
+                onClicked: rail.chosen(index)
+            }
+        }
+    }
+}

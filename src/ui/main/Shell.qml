@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// The four tabs. All four screens are made at once and live as long as the shell; only the
+// selected one is visible. A wide window has the navigation rail, a narrow one the bottom bar.
+Item {
+    id: shell
+    objectName: "shell"
+
+    readonly property bool wide: Format.isWide(width)
+    // Room the bottom bar takes from the page, for things that float above it.
+    readonly property real bottomInset: wide ? 0 : bottomBar.height
+    readonly property var tabs: [
+        { icon: "home", label: App.t("home") },
+        { icon: "volunteer", label: App.t("organisations_short") },
+        { icon: "calendar", label: App.t("events") },
+        { icon: "person", label: App.t("account") }
+    ]
+    readonly property alias tabScreens: tabStack
+
+    NavRail {
+        id: rail
+        visible: shell.wide
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        tabs: shell.tabs
+        currentIndex: App.tab
+        onChosen: (index) => App.tab = index
+    }
+
+    Rectangle {
+        id: divider
+        visible: shell.wide
+        anchors.left: rail.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 1
+        color: Theme.cardBorder
+    }
+
+    StackLayout {
+        id: tabStack
+        anchors.left: parent.left
+        anchors.leftMargin: shell.wide ? rail.width + divider.width : 0
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: shell.wide ? 0 : bottomBar.height
+        currentIndex: App.tab
+
+        HomeScreen {}
+        OrgsScreen {}
+        EventsScreen {}
+        AccountScreen {}
+    }
+
+    BottomNavBar {
+        id: bottomBar
+        visible: !shell.wide
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        tabs: shell.tabs
+        currentIndex: App.tab
+        onChosen: (index) => App.tab = index
+    }
+}

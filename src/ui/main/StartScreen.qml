@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// Shown while the session starts, and with the message and "Try again" when it failed.
+Item {
+    objectName: "startScreen"
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        spacing: 0
+
+        Image {
+            id: logo
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 230
+            Layout.preferredHeight: implicitWidth > 0 ? 230 * implicitHeight / implicitWidth : 0
+            source: "qrc:/assets/img/logo.png"
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Zawadio"
+        }
+
+        Item { implicitHeight: 28 }
+
+        BusyIndicator {
+            objectName: "startProgress"
+            Layout.alignment: Qt.AlignHCenter
+            visible: !App.hasError
+            running: visible
+            Material.accent: Colors.accentOrange
+        }
+
+        Label {
+            objectName: "startError"
+            Layout.fillWidth: true
+            visible: App.hasError
+            text: App.error
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 15
+        }
+
+        Item {
+            visible: App.hasError
+            implicitHeight: 16
+        }
+
+        FilledButton {
+            objectName: "retryButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: App.hasError
+            text: App.t("retry")
+            icon.source: "qrc:/Zawadio/icons/refresh.svg"
+            onClicked: App.runStart()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#include "engine_setup.h"
+
+#include "common/image_network.h"
+
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+namespace zawadio {
+
+namespace {
+
+void registerFonts() {
+    static const bool registered = [] {
+        for (const char* file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
+                                 "Inter-Bold.otf", "Inter-ExtraBold.otf"}) {
+            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") +
+                                                  QLatin1String(file)) < 0)
+                qWarning("font %s could not be loaded", file);
+        }
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+void prepareEngine(QQmlEngine& engine) {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    registerFonts();
+    // The module's files are in the resources under qrc:/Zawadio.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    static ImageNetworkFactory imageNetwork;
+    engine.setNetworkAccessManagerFactory(&imageNetwork);
+}
+
+} // namespace zawadio

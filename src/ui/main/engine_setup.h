@@ -1,0 +1,14 @@
+#pragma once
+
+class QQmlEngine;
+
+namespace zawadio {
+
+// Readies a UI engine for the app's QML module: the Material style, the Inter font, the module's
+// import path and the network access for images. Call before anything of the module is loaded.
+void prepareEngine(QQmlEngine& engine);
+
+// Where the root of the interface lives.
+inline constexpr const char* rootAddress = "qrc:/Zawadio/main/ZawadioApp.qml";
+
+} // namespace zawadio

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoro/qcorotask.h>
+
+#include <coroutine>
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace zawadio {
+
+// One navigation stack for the whole app: pages, bottom sheets and dialogs. Controllers open
+// them and may wait for the yes/no answer:
+//     const bool signedIn = co_await Navigator::instance().push("SignInScreen");
+// The answer is true only when the page (sheet, dialog) closed itself with true; closing it any
+// other way (back, Esc, a tap outside, a page below closing) answers false.
+//
+// Screens are named by their QML type ("OrgScreen") or given as a QML address. The root of the
+// interface carries the requests out: it listens to `openRequested` and `closeRequested`,
+// attaches the item it created to the entry and reports entries the user dismissed.
+class Navigator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(bool overlayOnTop READ overlayOnTop NOTIFY depthChanged)
+
+public:
+    enum class Kind { Page, Sheet, Dialog };
+    Q_ENUM(Kind)
+
+    static Navigator& instance();
+    static Navigator* create(QQmlEngine*, QJSEngine*);
+
+    // No default: the QML engine takes the process-wide navigator through `create`.
+    explicit Navigator(QObject* parent);
+    ~Navigator() override;
+
+    // --- opening, for controllers
+    QCoro::Task<bool> push(QString screen, QVariantMap properties = {});
+    QCoro::Task<bool> showSheet(QString sheet, QVariantMap properties = {});
+    QCoro::Task<bool> showDialog(QString dialog, QVariantMap properties = {});
+    // A question with two buttons; true when the accepting one was pressed.
+    QCoro::Task<bool> confirm(QString text, QString cancelLabel, QString acceptLabel);
+
+    // --- for QML, without waiting for an answer
+    Q_INVOKABLE void open(const QString& screen, const QVariantMap& properties = {});
+    Q_INVOKABLE void openSheet(const QString& sheet, const QVariantMap& properties = {});
+    // Closes the page, sheet or dialog that holds `from` (the item itself, something inside
+    // it, or an object owned by it), with its answer. Whatever lies above it closes too.
+    Q_INVOKABLE void close(QObject* from, bool result = false);
+    // Closes whatever is on top, without an answer.
+    Q_INVOKABLE void back();
+    // The notifications bell: opens the notifications screen when the app has one.
+    Q_INVOKABLE void showNotifications();
+
+    int depth() const { return int(m_stack.size()); }
+    bool overlayOnTop() const;
+    // Whether keys typed now go to a text field (where Backspace edits rather than goes back).
+    Q_INVOKABLE static bool isTextInput(QObject* item);
+
+    // --- for the presenter
+    // The item shown for an entry.
+    Q_INVOKABLE void attach(int entry, QObject* item);
+    // The user closed an entry on its own (Esc, a tap outside a sheet or dialog).
+    Q_INVOKABLE void dismissed(int entry);
+    // The QML address of a screen name; empty when the app has no such screen.
+    QUrl resolve(const QString& screen) const;
+
+signals:
+    void openRequested(int entry, zawadio::Navigator::Kind kind, const QUrl& source,
+                       const QVariantMap& properties);
+    void closeRequested(int entry);
+    void depthChanged();
+
+private:
+    struct Answer {
+        std::optional<bool> result;
+        std::coroutine_handle<> waiting;
+    };
+    struct AnswerAwaiter {
+        Answer* answer; // kept alive by the waiting coroutine
+        bool await_ready() const noexcept { return answer->result.has_value(); }
+        void await_suspend(std::coroutine_handle<> handle) noexcept { answer->waiting = handle; }
+        bool await_resume() const noexcept { return *answer->result; }
+    };
+    struct Entry {
+        int id = 0;
+        Kind kind = Kind::Page;
+        QPointer<QObject> item;
+        std::shared_ptr<Answer> answer;
+    };
+
+    std::shared_ptr<Answer> openEntry(Kind kind, const QString& screen,
+                                      const QVariantMap& properties);
+    QCoro::Task<bool> awaitEntry(Kind kind, QString screen, QVariantMap properties);
+    // Closes the entry at `index` and everything above it; the entry gets `result`, the ones
+    // above false. `announce` asks the presenter to remove the entry itself too.
+    void closeFrom(qsizetype index, bool result, bool announce);
+    static void resolveAnswer(const std::shared_ptr<Answer>& answer, bool result);
+    qsizetype indexOf(int entry) const;
+
+    QList<Entry> m_stack;
+    int m_nextId = 1;
+    mutable QHash<QString, QUrl> m_screens;
+};
+
+} // namespace zawadio

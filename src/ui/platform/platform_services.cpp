@@ -1,0 +1,35 @@
+#include "platform/platform_services.h"
+
+namespace zawadio {
+
+namespace {
+
+std::unique_ptr<UrlLauncher>& launcherSlot() {
+    static std::unique_ptr<UrlLauncher> launcher;
+    return launcher;
+}
+
+std::unique_ptr<Clipboard>& clipboardSlot() {
+    static std::unique_ptr<Clipboard> clipboard;
+    return clipboard;
+}
+
+} // namespace
+
+void PlatformServices::registerUrlLauncher(std::unique_ptr<UrlLauncher> launcher) {
+    launcherSlot() = std::move(launcher);
+}
+
+void PlatformServices::registerClipboard(std::unique_ptr<Clipboard> clipboard) {
+    clipboardSlot() = std::move(clipboard);
+}
+
+UrlLauncher* PlatformServices::urlLauncher() {
+    return launcherSlot().get();
+}
+
+Clipboard* PlatformServices::clipboard() {
+    return clipboardSlot().get();
+}
+
+} // namespace zawadio

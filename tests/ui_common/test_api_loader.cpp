@@ -1,0 +1,196 @@
+#include "ui_common_tests.h"
+
+#include "app_state/app_state.h"
+#include "common/api_loader.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+using namespace zawadio;
+
+namespace {
+
+// One service call of the fake load function, settled by the test.
+class PendingCall : public QObject {
+    Q_OBJECT
+public:
+    void succeed(const QJsonObject& answer) {
+        m_answer = answer;
+        emit settled();
+    }
+    void fail(const QString& message, bool sessionEnded = false) {
+        m_failure = ApiException(message, sessionEnded);
+        emit settled();
+    }
+    QJsonObject result() const {
+        if (m_failure)
+            throw *m_failure;
+        return *m_answer;
+    }
+
+signals:
+    void settled();
+
+private:
+    std::optional<QJsonObject> m_answer;
+    std::optional<ApiException> m_failure;
+};
+
+// A load function whose calls stay open until the test answers them.
+class FakeService {
+public:
+    ApiLoader::LoadFunction loadFunction(QString tag = QStringLiteral("first")) {
+        return [this, tag]() -> QCoro::Task<QJsonObject> {
+            auto* call = new PendingCall;
+            m_calls.append(call);
+            m_tags.append(tag);
+            co_await qCoro(call, &PendingCall::settled);
+            co_return call->result();
+        };
+    }
+    qsizetype callCount() const { return m_calls.size(); }
+    PendingCall& last() { return *m_calls.last(); }
+    QString lastTag() const { return m_tags.last(); }
+    ~FakeService() { qDeleteAll(m_calls); }
+
+private:
+    QList<PendingCall*> m_calls;
+    QStringList m_tags;
+};
+
+const QJsonObject firstAnswer{{QStringLiteral("success"), true}, {QStringLiteral("n"), 1}};
+const QJsonObject secondAnswer{{QStringLiteral("success"), true}, {QStringLiteral("n"), 2}};
+
+} // namespace
+
+void ApiLoaderTest::init() {
+    app().setMe(QJsonObject{{QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), "Asha"}}}});
+}
+
+void ApiLoaderTest::failureThenRetryThenContent() {
+    FakeService service;
+    ApiLoader loader(service.loadFunction());
+    QCOMPARE(loader.status(), ApiLoader::Status::Loading);
+    QCOMPARE(service.callCount(), 0);
+
+    loader.start();
+    QCOMPARE(service.callCount(), 1);
+    QCOMPARE(loader.status(), ApiLoader::Status::Loading);
+
+    service.last().fail(QStringLiteral("No connection. Check your internet."));
+    QTRY_COMPARE(loader.status(), ApiLoader::Status::Failed);
+    QCOMPARE(loader.error(), QStringLiteral("No connection. Check your internet."));
+    QVERIFY(app().signedIn());
+
+    loader.retry();
+    // The loading view shows at once, before any answer.
+    QCOMPARE(loader.status(), ApiLoader::Status::Loading);
+    QCOMPARE(loader.error(), QString());
+    QCOMPARE(service.callCount(), 2);
+
+    service.last().succeed(firstAnswer);
+    QTRY_COMPARE(loader.status(), ApiLoader::Status::Content);
+    QCOMPARE(loader.answer(), firstAnswer);
+}
+
+void ApiLoaderTest::reloadKeepsContentWhenItFails() {
+    FakeService service;
+    ApiLoader loader(service.loadFunction());
+    loader.start();
+    service.last().succeed(firstAnswer);
+    QTRY_COMPARE(loader.status(), ApiLoader::Status::Content);
+
+    QSignalSpy reloaded(&loader, &ApiLoader::reloaded);
+    loader.reload();
+    QVERIFY(loader.reloading());
+    QCOMPARE(loader.status(), ApiLoader::Status::Content);
+    QCOMPARE(service.callCount(), 2);
+
+    service.last().fail(QStringLiteral("No connection. Check your internet."));
+    QTRY_COMPARE(reloaded.size(), 1);
+    QVERIFY(!loader.reloading());
+    QCOMPARE(loader.status(), ApiLoader::Status::Content);
+    QCOMPARE(loader.answer(), firstAnswer);
+}
+
+void ApiLoaderTest::reloadReplacesAnswerAndCanBeAwaited() {
+    FakeService service;
+    ApiLoader loader(service.loadFunction());
+    loader.start();
+    service.last().succeed(firstAnswer);
+    QTRY_COMPARE(loader.status(), ApiLoader::Status::Content);
+
+    QCoro::Task<> reload = loader.reloadTask();
+    QVERIFY(!reload.isReady());
+    QCOMPARE(loader.answer(), firstAnswer);
+
+    service.last().succeed(secondAnswer);
+    QCoro::waitFor(reload);
+    QCOMPARE(loader.answer(), secondAnswer);
+    QVERIFY(!loader.reloading());
+}
+
+void ApiLoaderTest::loadsOncePerCreation() {
+    FakeService service;
+    ApiLoader loader(service.loadFunction(QStringLiteral("first")));
+    loader.start();
+    loader.start();
+    QCOMPARE(service.callCount(), 1);
+
+    // A new function does not load by itself; the next retry uses it.
+    loader.setLoadFunction(service.loadFunction(QStringLiteral("second")));
+    QCOMPARE(service.callCount(), 1);
+    service.last().fail(QStringLiteral("Server error"));
+    QTRY_COMPARE(loader.status(), ApiLoader::Status::Failed);
+
+    loader.retry();
+    QCOMPARE(service.callCount(), 2);
+    QCOMPARE(service.lastTag(), QStringLiteral("second"));
+}
+
+void ApiLoaderTest::endedSessionSignsOutEvenAfterLoaderIsGone_data() {
+    QTest::addColumn<bool>("loaderGone");
+    QTest::newRow("loader on screen") << false;
+    QTest::newRow("loader gone") << true;
+}
+
+void ApiLoaderTest::endedSessionSignsOutEvenAfterLoaderIsGone() {
+    QFETCH(bool, loaderGone);
+    FakeService service;
+    auto* loader = new ApiLoader(service.loadFunction());
+    QPointer<ApiLoader> guard(loader);
+    loader->start();
+    if (loaderGone)
+        delete loader;
+    QVERIFY(app().signedIn());
+
+    service.last().fail(QStringLiteral("Please sign in again."), true);
+    QTRY_VERIFY(!app().signedIn());
+    if (!loaderGone) {
+        QCOMPARE(guard->status(), ApiLoader::Status::Failed);
+        QCOMPARE(guard->error(), QStringLiteral("Please sign in again."));
+        delete loader;
+    }
+}
+
+void ApiLoaderTest::lateAnswerForDeletedLoaderChangesNothing() {
+    FakeService service;
+    auto* loader = new ApiLoader(service.loadFunction());
+    loader->start();
+    delete loader;
+    service.last().succeed(firstAnswer);
+    QTest::qWait(0);
+    // An ordinary failure after the loader is gone signs nobody out.
+    auto* second = new ApiLoader(service.loadFunction());
+    second->start();
+    delete second;
+    service.last().fail(QStringLiteral("Server error"));
+    QTest::qWait(0);
+    QVERIFY(app().signedIn());
+}
+
+#include "test_api_loader.moc"

@@ -1,0 +1,105 @@
+#include "ui_common_tests.h"
+
+#include "common/format.h"
+
+#include <QTest>
+
+using namespace zawadio;
+
+void FormatTest::money_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << 0.0 << "TZS 0";
+    QTest::newRow("three digits") << 999.0 << "TZS 999";
+    QTest::newRow("first group") << 1000.0 << "TZS 1,000";
+    QTest::newRow("six digits") << 100000.0 << "TZS 100,000";
+    QTest::newRow("millions") << 1234567.0 << "TZS 1,234,567";
+    QTest::newRow("beyond 32 bits") << 12345678901.0 << "TZS 12,345,678,901";
+    QTest::newRow("rounds down") << 0.4 << "TZS 0";
+    QTest::newRow("half rounds up") << 2499.5 << "TZS 2,500";
+    QTest::newRow("negative") << -1500.0 << "TZS -1,500";
+    QTest::newRow("negative half away from zero") << -2.5 << "TZS -3";
+}
+
+void FormatTest::money() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(zawadio::money(value), expected);
+}
+
+void FormatTest::dateText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("absent") << QString() << "en" << "";
+    QTest::newRow("empty") << "" << "en" << "";
+    QTest::newRow("year only") << "2024" << "en" << "2024";
+    QTest::newRow("ten characters, no date") << "abcdefghij" << "en" << "abcdefghij";
+    QTest::newRow("no such day") << "2024-02-30" << "en" << "2024-02-30";
+    QTest::newRow("slashes") << "2024/03/09" << "en" << "2024/03/09";
+    QTest::newRow("time ignored, English") << "2024-03-09T10:00:00" << "en" << "9 Mar 2024";
+    QTest::newRow("time ignored, Swahili") << "2024-03-09T10:00:00" << "sw" << "9 Mac 2024";
+    QTest::newRow("December in Swahili") << "2024-12-25" << "sw" << "25 Des 2024";
+    QTest::newRow("other language reads English") << "2024-05-01" << "fr" << "1 May 2024";
+}
+
+void FormatTest::dateText() {
+    QFETCH(QString, text);
+    QFETCH(QString, lang);
+    QFETCH(QString, expected);
+    QCOMPARE(zawadio::dateText(text, lang), expected);
+}
+
+void FormatTest::dayMonth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::newRow("absent") << QString() << "en" << "" << "";
+    QTest::newRow("too short") << "2024-08-1" << "en" << "" << "";
+    QTest::newRow("not a date") << "2024-08-xx" << "sw" << "" << "";
+    QTest::newRow("English") << "2024-08-15" << "en" << "15" << "AUG";
+    QTest::newRow("Swahili") << "2024-08-15" << "sw" << "15" << "AGO";
+    QTest::newRow("leading zero dropped") << "2024-10-05 18:00" << "sw" << "5" << "OKT";
+}
+
+void FormatTest::dayMonth() {
+    QFETCH(QString, text);
+    QFETCH(QString, lang);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    const DayMonth parts = zawadio::dayMonth(text, lang);
+    QCOMPARE(parts.day, day);
+    QCOMPARE(parts.month, month);
+}
+
+void FormatTest::isWide_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("899") << 899.0 << false;
+    QTest::newRow("just below 900") << 899.5 << false;
+    QTest::newRow("900") << 900.0 << true;
+}
+
+void FormatTest::isWide() {
+    QFETCH(double, width);
+    QFETCH(bool, wide);
+    QCOMPARE(zawadio::isWide(width), wide);
+}
+
+void FormatTest::badgeLabel_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("none") << 0 << "";
+    QTest::newRow("negative") << -3 << "";
+    QTest::newRow("seven") << 7 << "7";
+    QTest::newRow("99") << 99 << "99";
+    QTest::newRow("100") << 100 << "99+";
+    QTest::newRow("many") << 12345 << "99+";
+}
+
+void FormatTest::badgeLabel() {
+    QFETCH(int, count);
+    QFETCH(QString, label);
+    QCOMPARE(zawadio::badgeLabel(count), label);
+}

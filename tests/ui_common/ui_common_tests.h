@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+
+// The test classes of the shared components, run one after the other by main.cpp.
+class FormatTest : public QObject {
+    Q_OBJECT
+private slots:
+    void money_data();
+    void money();
+    void dateText_data();
+    void dateText();
+    void dayMonth_data();
+    void dayMonth();
+    void isWide_data();
+    void isWide();
+    void badgeLabel_data();
+    void badgeLabel();
+};
+
+class LinksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void handsOn_data();
+    void handsOn();
+    void nothingHappensWithoutLauncher();
+};
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void secondMessageReplacesFirstAtOnce();
+    void messageGoesAfterItsTime();
+};
+
+class ApiLoaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void failureThenRetryThenContent();
+    void reloadKeepsContentWhenItFails();
+    void reloadReplacesAnswerAndCanBeAwaited();
+    void loadsOncePerCreation();
+    void endedSessionSignsOutEvenAfterLoaderIsGone_data();
+    void endedSessionSignsOutEvenAfterLoaderIsGone();
+    void lateAnswerForDeletedLoaderChangesNothing();
+};
+
+class ThemeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void followsThemeMode_data();
+    void followsThemeMode();
+    void fadesToNewTheme();
+};

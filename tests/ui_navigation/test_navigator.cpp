@@ -1,0 +1,207 @@
+#include "navigation/navigator.h"
+
+#include <QCoro/QCoroTask>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace zawadio;
+
+namespace {
+
+// Plays the root of the interface: makes an item for every entry the navigator opens and
+// removes it when the navigator closes the entry.
+class FakePresenter : public QObject {
+public:
+    explicit FakePresenter(Navigator& navigator) : m_navigator(navigator) {
+        connect(&navigator, &Navigator::openRequested, this,
+                [this](int entry, Navigator::Kind kind, const QUrl& source,
+                       const QVariantMap& properties) {
+                    auto* item = new QQuickItem;
+                    items.insert(entry, item);
+                    kinds.insert(entry, kind);
+                    sources.insert(entry, source);
+                    this->properties.insert(entry, properties);
+                    opened.append(entry);
+                    m_navigator.attach(entry, item);
+                });
+        connect(&navigator, &Navigator::closeRequested, this, [this](int entry) {
+            closed.append(entry);
+            delete items.take(entry);
+        });
+    }
+    ~FakePresenter() override { qDeleteAll(items); }
+
+    QQuickItem* top() const { return items.value(opened.last()); }
+
+    QHash<int, QQuickItem*> items;
+    QHash<int, Navigator::Kind> kinds;
+    QHash<int, QUrl> sources;
+    QHash<int, QVariantMap> properties;
+    QList<int> opened;
+    QList<int> closed;
+
+private:
+    Navigator& m_navigator;
+};
+
+const QString page = QStringLiteral("qrc:/test/Page.qml");
+const QString sheet = QStringLiteral("qrc:/test/Sheet.qml");
+
+} // namespace
+
+class NavigatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageClosingItselfWithTrueAnswersTrue();
+    void pageLeftWithoutAnswerAnswersFalse_data();
+    void pageLeftWithoutAnswerAnswersFalse();
+    void closingFromInsideFindsItsPage();
+    void closingLowerEntryClosesEverythingAbove();
+    void escapeClosesOnlyOverlays();
+    void unknownScreenAnswersFalseAtOnce();
+    void confirmOpensTheQuestionDialog();
+    void bellOpensNothingUntilThereIsANotificationsScreen();
+};
+
+void NavigatorTest::pageClosingItselfWithTrueAnswersTrue() {
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    QCoro::Task<bool> answer = navigator.push(page, {{QStringLiteral("id"), QStringLiteral("7")}});
+
+    QCOMPARE(presenter.opened.size(), 1);
+    const int entry = presenter.opened.first();
+    QCOMPARE(presenter.kinds[entry], Navigator::Kind::Page);
+    QCOMPARE(presenter.sources[entry], QUrl(page));
+    QCOMPARE(presenter.properties[entry].value(QStringLiteral("id")), QVariant(QStringLiteral("7")));
+    QCOMPARE(navigator.depth(), 1);
+    QVERIFY(!answer.isReady());
+
+    navigator.close(presenter.top(), true);
+    QCOMPARE(presenter.closed, QList<int>{entry});
+    QCOMPARE(navigator.depth(), 0);
+    QCOMPARE(QCoro::waitFor(answer), true);
+}
+
+void NavigatorTest::pageLeftWithoutAnswerAnswersFalse_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("back") << "back";
+    QTest::newRow("closed with false") << "false";
+    QTest::newRow("dismissed by the user") << "dismissed";
+    QTest::newRow("item destroyed") << "destroyed";
+}
+
+void NavigatorTest::pageLeftWithoutAnswerAnswersFalse() {
+    QFETCH(QString, how);
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    QCoro::Task<bool> answer = navigator.push(page);
+    const int entry = presenter.opened.first();
+
+    if (how == QLatin1String("back"))
+        navigator.back();
+    else if (how == QLatin1String("false"))
+        navigator.close(presenter.top(), false);
+    else if (how == QLatin1String("dismissed"))
+        navigator.dismissed(entry);
+    else
+        delete presenter.items.take(entry);
+
+    QCOMPARE(navigator.depth(), 0);
+    QCOMPARE(QCoro::waitFor(answer), false);
+}
+
+void NavigatorTest::closingFromInsideFindsItsPage() {
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    QCoro::Task<bool> answer = navigator.push(page);
+
+    // A button deep inside the page, and a controller owned by it.
+    auto* column = new QQuickItem(presenter.top());
+    auto* button = new QQuickItem(column);
+    auto* controller = new QObject(button);
+    Q_UNUSED(button);
+
+    navigator.close(controller, true);
+    QCOMPARE(QCoro::waitFor(answer), true);
+}
+
+void NavigatorTest::closingLowerEntryClosesEverythingAbove() {
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    QCoro::Task<bool> pageAnswer = navigator.push(page);
+    QQuickItem* pageItem = presenter.top();
+    QCoro::Task<bool> sheetAnswer = navigator.showSheet(sheet);
+    const int pageEntry = presenter.opened[0];
+    const int sheetEntry = presenter.opened[1];
+    QCOMPARE(navigator.depth(), 2);
+
+    navigator.close(pageItem, true);
+    QCOMPARE(presenter.closed, (QList<int>{sheetEntry, pageEntry}));
+    QCOMPARE(QCoro::waitFor(sheetAnswer), false);
+    QCOMPARE(QCoro::waitFor(pageAnswer), true);
+}
+
+void NavigatorTest::escapeClosesOnlyOverlays() {
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    QSignalSpy depth(&navigator, &Navigator::depthChanged);
+    navigator.open(page);
+    QVERIFY(!navigator.overlayOnTop());
+    navigator.openSheet(sheet);
+    QVERIFY(navigator.overlayOnTop());
+    navigator.back();
+    QVERIFY(!navigator.overlayOnTop());
+    QCOMPARE(navigator.depth(), 1);
+    QCOMPARE(depth.size(), 3);
+}
+
+void NavigatorTest::unknownScreenAnswersFalseAtOnce() {
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    QTest::ignoreMessage(QtWarningMsg, "no screen named NoSuchScreen");
+    QCoro::Task<bool> answer = navigator.push(QStringLiteral("NoSuchScreen"));
+    QVERIFY(answer.isReady());
+    QCOMPARE(QCoro::waitFor(answer), false);
+    QVERIFY(presenter.opened.isEmpty());
+    QCOMPARE(navigator.depth(), 0);
+}
+
+void NavigatorTest::confirmOpensTheQuestionDialog() {
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    QCoro::Task<bool> answer = navigator.confirm(QStringLiteral("Sign out on this device?"),
+                                                 QStringLiteral("Cancel"),
+                                                 QStringLiteral("Sign out"));
+    const int entry = presenter.opened.first();
+    QCOMPARE(presenter.kinds[entry], Navigator::Kind::Dialog);
+    QCOMPARE(presenter.sources[entry], QUrl(QStringLiteral("qrc:/Zawadio/common/ConfirmDialog.qml")));
+    QCOMPARE(presenter.properties[entry].value(QStringLiteral("text")).toString(),
+             QStringLiteral("Sign out on this device?"));
+    QCOMPARE(presenter.properties[entry].value(QStringLiteral("acceptLabel")).toString(),
+             QStringLiteral("Sign out"));
+    navigator.close(presenter.top(), true);
+    QCOMPARE(QCoro::waitFor(answer), true);
+}
+
+void NavigatorTest::bellOpensNothingUntilThereIsANotificationsScreen() {
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    navigator.showNotifications();
+    if (navigator.resolve(QStringLiteral("NotificationsScreen")).isEmpty()) {
+        QVERIFY(presenter.opened.isEmpty());
+    } else {
+        QCOMPARE(presenter.opened.size(), 1);
+        QVERIFY(presenter.sources.value(presenter.opened.first())
+                    .toString()
+                    .endsWith(QStringLiteral("/NotificationsScreen.qml")));
+    }
+}
+
+QTEST_MAIN(NavigatorTest)
+
+#include "test_navigator.moc"
