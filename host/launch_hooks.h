@@ -1,0 +1,18 @@
+#pragma once
+
+class QWindow;
+
+namespace zawadio {
+
+class FirstFrameReveal;
+
+// Switches for measuring and testing the program's start, read from the environment:
+//   ZAWADIO_REPORT_FIRST_FRAME=1      print "first-frame-ms <N>" on standard error when the first
+//                                     frame is on the screen (N: milliseconds since the process
+//                                     started);
+//   ZAWADIO_QUIT_AFTER_FIRST_FRAME=1  close the window once its first frame is on the screen;
+//   ZAWADIO_QUIT_DELAY_MS=<N>         with the above, keep the window open N ms longer first.
+// Without them nothing changes.
+void installLaunchHooks(FirstFrameReveal* reveal, QWindow* window);
+
+} // namespace zawadio
