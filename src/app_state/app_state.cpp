@@ -1,6 +1,7 @@
 #include "app_state/app_state.h"
 
 #include "api/base_url.h"
+#include "async/fire_and_forget.h"
 #include "i18n/translations.h"
 #include "records/records.h"
 #include "store/keychain_secret_store.h"
@@ -16,16 +17,6 @@ namespace {
 std::unique_ptr<AppState>& slot() {
     static std::unique_ptr<AppState> state;
     return state;
-}
-
-// Runs an operation that nobody awaits; failures stay inside so none is silently lost in a
-// detached coroutine. Service failures were already turned into state by the operations.
-QCoro::Task<> detached(QCoro::Task<> operation) {
-    try {
-        co_await std::move(operation);
-    } catch (const std::exception& e) {
-        qWarning("background operation failed: %s", e.what());
-    }
 }
 
 const QString notifications = QStringLiteral("notifications");
@@ -313,23 +304,23 @@ QString AppState::deviceName() {
 // --- fire-and-forget forms
 
 void AppState::runStart() {
-    detached(start());
+    fireAndForget(start());
 }
 
 void AppState::chooseTheme(ThemeMode mode) {
-    detached(setTheme(mode));
+    fireAndForget(setTheme(mode));
 }
 
 void AppState::chooseLang(const QString& code) {
-    detached(setLang(code));
+    fireAndForget(setLang(code));
 }
 
 void AppState::runLogout() {
-    detached(logout());
+    fireAndForget(logout());
 }
 
 void AppState::runRefreshQuietly() {
-    detached(refreshQuietly());
+    fireAndForget(refreshQuietly());
 }
 
 } // namespace zawadio

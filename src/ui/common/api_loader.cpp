@@ -1,7 +1,7 @@
 #include "api_loader.h"
 
 #include "app_state/app_state.h"
-#include "fire_and_forget.h"
+#include "async/fire_and_forget.h"
 
 #include <QJSValueIterator>
 #include <QPointer>

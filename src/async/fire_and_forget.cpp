@@ -1,4 +1,4 @@
-#include "fire_and_forget.h"
+#include "async/fire_and_forget.h"
 
 #include <QtGlobal>
 
