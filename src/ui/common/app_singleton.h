@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_state/app_state.h"
+#include "qml_singleton.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -17,11 +18,7 @@ struct AppStateForQml {
     QML_NAMED_ELEMENT(App)
 
 public:
-    static AppState* create(QQmlEngine*, QJSEngine*) {
-        AppState* state = &app();
-        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
-        return state;
-    }
+    static AppState* create(QQmlEngine*, QJSEngine*) { return sharedWithQml(app()); }
 };
 
 } // namespace zawadio

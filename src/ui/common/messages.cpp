@@ -1,4 +1,5 @@
 #include "messages.h"
+#include "qml_singleton.h"
 
 #include <QJSEngine>
 
@@ -10,9 +11,7 @@ Messages& Messages::instance() {
 }
 
 Messages* Messages::create(QQmlEngine*, QJSEngine*) {
-    Messages* messages = &instance();
-    QJSEngine::setObjectOwnership(messages, QJSEngine::CppOwnership);
-    return messages;
+    return sharedWithQml(instance());
 }
 
 Messages::Messages(QObject* parent) : QObject(parent) {

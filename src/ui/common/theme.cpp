@@ -2,6 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "colors.h"
+#include "qml_singleton.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -88,9 +89,7 @@ Theme& Theme::instance() {
 }
 
 Theme* Theme::create(QQmlEngine*, QJSEngine*) {
-    Theme* theme = &instance();
-    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    return theme;
+    return sharedWithQml(instance());
 }
 
 Theme::Theme(QObject* parent) : QObject(parent), m_light(theme(false)), m_dark(theme(true)) {

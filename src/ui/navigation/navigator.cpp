@@ -1,5 +1,7 @@
 #include "navigator.h"
 
+#include "qml_singleton.h"
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -21,9 +23,7 @@ Navigator& Navigator::instance() {
 }
 
 Navigator* Navigator::create(QQmlEngine*, QJSEngine*) {
-    Navigator* navigator = &instance();
-    QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);
-    return navigator;
+    return sharedWithQml(instance());
 }
 
 Navigator::Navigator(QObject* parent) : QObject(parent) {}
