@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "navigator_probe.h"
 
 #include "app_state/app_state.h"
 #include "main/engine_setup.h"
@@ -33,6 +34,7 @@ public slots:
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Service", m_service);
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Launcher", m_launcher);
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "CredentialStore", m_store);
+        qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Probe", new NavigatorProbe(this));
     }
 
     void cleanupTestCase() { m_service->stop(); }

@@ -71,16 +71,18 @@ Item {
 
         function test_placeholderStays_data() {
             return [
-                { tag: "missing picture", source: Service.baseUrl + "img/logo/group-none.png" },
-                { tag: "no address", source: "" },
-                { tag: "not a web address", source: "file:///etc/hostname" },
-                { tag: "relative address", source: "logo.png" }
+                { tag: "missing picture", source: Service.baseUrl + "img/logo/group-none.png",
+                  status: Image.Error },
+                { tag: "no address", source: "", status: Image.Null },
+                { tag: "not a web address", source: "file:///etc/hostname", status: Image.Null },
+                { tag: "relative address", source: "logo.png", status: Image.Null }
             ]
         }
 
         function test_placeholderStays(data) {
             const image = createTemporaryObject(netImage, root, { source: data.source })
-            wait(500)
+            // Wait until the picture has been tried and has failed, not while it is loading.
+            tryCompare(findChild(image, "image"), "status", data.status, 10000)
             verify(!image.loaded)
             verify(findChild(image, "placeholder").visible)
             verify(!findChild(image, "image").visible)
@@ -90,8 +92,25 @@ Item {
             const org = firstGroup()
             const tile = createTemporaryObject(orgTile, root, { org: org })
             compare(tile.text, Records.text(org, "name"))
-            compare(tile.membersLine, Records.integer(org, "members") + " wanachama")
+            verify(/^[0-9]+ wanachama$/.test(tile.membersLine), tile.membersLine)
             verify(tile.subtitle.length > 0)
+        }
+
+        function test_tileLinesFromTheRecord_data() {
+            return [
+                { tag: "members as a number", org: { type: "group", members: 12, place: "Moshi" },
+                  subtitle: "Kikundi · Moshi", members: "12 wanachama" },
+                { tag: "members as a text", org: { category: "Afya", members: "12" },
+                  subtitle: "Afya", members: "12 wanachama" },
+                { tag: "nothing given", org: {},
+                  subtitle: "Taasisi", members: "0 wanachama" }
+            ]
+        }
+
+        function test_tileLinesFromTheRecord(data) {
+            const tile = createTemporaryObject(orgTile, root, { org: data.org })
+            compare(tile.subtitle, data.subtitle)
+            compare(tile.membersLine, data.members)
         }
     }
 }

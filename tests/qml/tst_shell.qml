@@ -55,6 +55,31 @@ Item {
             verify(root.screen === shell)
         }
 
+        function test_keyboardAloneReachesAndOpensEveryDestination_data() {
+            return [ { tag: "rail", width: 1200, bar: "navRail" },
+                     { tag: "bottom bar", width: 899, bar: "bottomBar" } ]
+        }
+
+        function test_keyboardAloneReachesAndOpensEveryDestination(data) {
+            window.width = data.width
+            App.tab = 0
+            const bar = findChild(root.screen, data.bar)
+            for (let i = 3; i >= 0; --i) {
+                const destination = findChild(bar, "tab-" + i)
+                let presses = 0
+                while (!destination.activeFocus && presses < 80) {
+                    keyClick(Qt.Key_Tab)
+                    ++presses
+                }
+                verify(destination.activeFocus, "Tab never reached destination " + i)
+                verify(destination.visualFocus)
+                verify(findChild(destination, "focusRing").visible)
+                keyClick(Qt.Key_Return)
+                compare(App.tab, i)
+                verify(destination.selected)
+            }
+        }
+
         function test_narrowWindowSwapsRailForBottomBar() {
             App.tab = 2
             const shell = root.screen

@@ -32,6 +32,10 @@ Item {
             verify(!findChild(root.screen, "eventsScreen").visible)
             // Nobody is signed in: the bell takes no room.
             verify(!App.signedIn)
+            const bell = findChild(findChild(root.screen, "homeScreen"), "bell")
+            verify(bell !== null)
+            compare(bell.width, 0)
+            compare(bell.height, 0)
         }
 
         function test_tabsFollowTheRail() {

@@ -14,6 +14,12 @@ Item {
         anchors.fill: parent
     }
 
+    SignalSpy {
+        id: posted
+        target: Messages
+        signalName: "posted"
+    }
+
     TestCase {
         name: "StoreWarning"
         when: windowShown
@@ -28,11 +34,11 @@ Item {
             verify(!Messages.error)
             // Taken: nothing is left to show again.
             compare(App.storeWarning, "")
-            const serial = Messages.serial
+            posted.clear()
             App.runStart()
             tryVerify(function () { return !App.hasError && App.started }, 30000)
             wait(100)
-            compare(Messages.serial, serial)
+            compare(posted.count, 0)
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "ui_common_tests.h"
 
 #include "common/format.h"
+#include "common/tile_text.h"
+
+#include <QJsonDocument>
 
 #include <QTest>
 
@@ -112,4 +115,54 @@ void FormatTest::badgeLabel() {
     QFETCH(int, count);
     QFETCH(QString, label);
     QCOMPARE(zawadio::badgeLabel(count), label);
+}
+
+void FormatTest::orgLines_data() {
+    QTest::addColumn<QByteArray>("org");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QString>("cardLine");
+    QTest::newRow("category and place")
+        << QByteArray(R"({"category":"Health","place":"Arusha","members":12})") << "en"
+        << "Health · Arusha"
+        << "12 members"
+        << "Arusha";
+    QTest::newRow("group without category")
+        << QByteArray(R"({"type":"group","place":"Moshi"})") << "sw"
+        << "Kikundi · Moshi"
+        << "0 wanachama"
+        << "Moshi";
+    QTest::newRow("null category is absent")
+        << QByteArray(R"({"type":"charity","category":null})") << "en"
+        << "Charity"
+        << "0 members"
+        << "";
+    QTest::newRow("category as a number, members as a text")
+        << QByteArray(R"({"category":7,"members":"12"})") << "en"
+        << "7"
+        << "12 members"
+        << "7";
+    QTest::newRow("empty category leaves the place alone")
+        << QByteArray(R"({"category":"","place":"Dodoma"})") << "en"
+        << "Dodoma"
+        << "0 members"
+        << "Dodoma";
+    QTest::newRow("empty place") << QByteArray(R"({"category":"Water","place":""})") << "en"
+                                 << "Water"
+                                 << "0 members"
+                                 << "Water";
+    QTest::newRow("fractional members") << QByteArray(R"({"members":12.5})") << "en"
+                                        << "Charity"
+                                        << "12.5 members"
+                                        << "";
+}
+
+void FormatTest::orgLines() {
+    QFETCH(QByteArray, org);
+    QFETCH(QString, lang);
+    const QJsonObject record = QJsonDocument::fromJson(org).object();
+    QTEST(zawadio::orgSubtitle(record, lang), "subtitle");
+    QTEST(zawadio::membersLine(record, lang), "members");
+    QTEST(zawadio::orgCardLine(record), "cardLine");
 }

@@ -7,8 +7,9 @@
 
 using namespace zawadio;
 
-void MessagesTest::secondMessageReplacesFirstAtOnce() {
+void MessagesTest::everyMessageReplacesTheShownOne() {
     Messages messages(nullptr);
+    QSignalSpy posted(&messages, &Messages::posted);
     messages.show(QStringLiteral("Link copied."));
     QVERIFY(messages.shown());
     QVERIFY(!messages.error());
@@ -17,11 +18,10 @@ void MessagesTest::secondMessageReplacesFirstAtOnce() {
     QVERIFY(messages.shown());
     QCOMPARE(messages.text(), QStringLiteral("No connection."));
     QVERIFY(messages.error());
-    QCOMPARE(messages.serial(), 2);
 
-    // The same text again is a new message too.
+    // The same text again is played in again, so it is noticed and read out again.
     messages.show(QStringLiteral("No connection."), true);
-    QCOMPARE(messages.serial(), 3);
+    QCOMPARE(posted.size(), 3);
 }
 
 void MessagesTest::messageGoesAfterItsTime() {

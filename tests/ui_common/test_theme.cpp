@@ -67,3 +67,21 @@ void ThemeTest::fadesToNewTheme() {
     QTRY_COMPARE(theme.page(), QColor::fromRgba(0xFF12131F));
     QVERIFY(theme.dark());
 }
+
+void ThemeTest::asksTheSystemWheneverTheThemeIsDecided() {
+    Theme theme(nullptr);
+    theme.setChangeDuration(std::chrono::milliseconds(0));
+    bool systemDark = false;
+    theme.setSystemReader([&systemDark] { return systemDark; });
+    QCoro::waitFor(app().setTheme(AppState::ThemeMode::Light));
+
+    // The system turned dark without telling the application (a registry value on Windows).
+    systemDark = true;
+    QCoro::waitFor(app().setTheme(AppState::ThemeMode::System));
+    QVERIFY(theme.dark());
+
+    systemDark = false;
+    QCoro::waitFor(app().setTheme(AppState::ThemeMode::Dark));
+    QCoro::waitFor(app().setTheme(AppState::ThemeMode::System));
+    QVERIFY(!theme.dark());
+}

@@ -16,6 +16,8 @@ private slots:
     void isWide();
     void badgeLabel_data();
     void badgeLabel();
+    void orgLines_data();
+    void orgLines();
 };
 
 class LinksTest : public QObject {
@@ -31,7 +33,7 @@ private slots:
 class MessagesTest : public QObject {
     Q_OBJECT
 private slots:
-    void secondMessageReplacesFirstAtOnce();
+    void everyMessageReplacesTheShownOne();
     void messageGoesAfterItsTime();
 };
 
@@ -55,4 +57,5 @@ private slots:
     void followsThemeMode_data();
     void followsThemeMode();
     void fadesToNewTheme();
+    void asksTheSystemWheneverTheThemeIsDecided();
 };

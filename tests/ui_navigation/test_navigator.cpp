@@ -62,7 +62,7 @@ private slots:
     void pageLeftWithoutAnswerAnswersFalse();
     void closingFromInsideFindsItsPage();
     void closingLowerEntryClosesEverythingAbove();
-    void escapeClosesOnlyOverlays();
+    void backClosesOnlyTheTopEntry();
     void unknownScreenAnswersFalseAtOnce();
     void confirmOpensTheQuestionDialog();
     void bellOpensNothingUntilThereIsANotificationsScreen();
@@ -147,7 +147,7 @@ void NavigatorTest::closingLowerEntryClosesEverythingAbove() {
     QCOMPARE(QCoro::waitFor(pageAnswer), true);
 }
 
-void NavigatorTest::escapeClosesOnlyOverlays() {
+void NavigatorTest::backClosesOnlyTheTopEntry() {
     Navigator navigator(nullptr);
     FakePresenter presenter(navigator);
     QSignalSpy depth(&navigator, &Navigator::depthChanged);

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Zawadio
 
 // The notifications bell with the unread badge; takes no room while nobody is signed in.
-ToolButton {
+IconButton {
     id: bell
+    objectName: "bell"
 
     readonly property int unread: App.notificationCount
     readonly property string badge: Format.badgeLabel(unread)
@@ -12,15 +13,10 @@ ToolButton {
     visible: App.signedIn
     implicitWidth: visible ? 48 : 0
     implicitHeight: visible ? 48 : 0
-    display: AbstractButton.IconOnly
     text: App.t("notifications")
-    icon.source: "qrc:/Zawadio/icons/bell.svg"
-    icon.color: Theme.title
-    ToolTip.visible: hovered
-    ToolTip.text: text
+    symbol: "bell"
 
     Accessible.name: badge ? text + " (" + badge + ")" : text
-    Accessible.onPressAction: clicked()
 
     onClicked: Navigator.showNotifications()
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zawadio
 
 // A card the user can tap as a whole (tiles). Its `text` is what a screen reader announces.
+// Space, Enter and Return press it.
 AbstractButton {
     id: control
 
@@ -13,6 +14,8 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Card {
         Rectangle {
@@ -21,13 +24,9 @@ AbstractButton {
             color: Theme.text
             opacity: control.down ? 0.10 : control.hovered ? 0.04 : 0
         }
-        Rectangle {
-            anchors.fill: parent
-            radius: parent.radius
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.primary
-            visible: control.visualFocus
+        FocusRing {
+            control: control
+            radiusOfShape: 16
         }
     }
 }

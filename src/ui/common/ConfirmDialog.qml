@@ -26,13 +26,9 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         spacing: 8
 
-        Button {
+        TextButton {
             objectName: "cancelButton"
-            flat: true
             text: dialog.cancelLabel
-            font.capitalization: Font.MixedCase
-            font.weight: Font.Bold
-            Accessible.onPressAction: clicked()
             onClicked: Navigator.close(dialog, false)
         }
         FilledButton {

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Zawadio
 
 // The app's filled button: corners of 14, label weight 700, the theme's primary colour unless a
-// screen gives another fill.
+// screen gives another fill. Space, Enter and Return press it.
 Button {
     id: control
 
@@ -19,6 +19,8 @@ Button {
     icon.color: enabled ? labelColor : Material.hintTextColor
 
     Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         implicitWidth: 64
@@ -35,14 +37,10 @@ Button {
             color: control.labelColor
             opacity: control.down ? 0.16 : control.hovered ? 0.08 : 0
         }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: parent.radius + 3
-            color: "transparent"
-            border.width: 2
-            border.color: control.fillColor
-            visible: control.visualFocus
+        FocusRing {
+            control: control
+            radiusOfShape: 14
+            gap: 3
         }
     }
 }

@@ -24,11 +24,18 @@ ItemDelegate {
     Accessible.onPressAction: if (tappable) tapped()
 
     onClicked: if (tappable) tapped()
+    Keys.onReturnPressed: if (tappable) tapped()
+    Keys.onEnterPressed: if (tappable) tapped()
 
     background: Rectangle {
         radius: 8
         color: Theme.text
-        opacity: !row.tappable ? 0 : row.down ? 0.10 : row.hovered || row.visualFocus ? 0.05 : 0
+        opacity: !row.tappable ? 0 : row.down ? 0.10 : row.hovered ? 0.05 : 0
+    }
+
+    FocusRing {
+        control: row
+        radiusOfShape: 8
     }
 
     contentItem: RowLayout {

@@ -12,8 +12,7 @@ CardButton {
     property var org: ({})
 
     readonly property string name: Records.text(org, "name")
-    readonly property string place: Records.hasText(org, "place") ? Records.text(org, "place")
-                                                                  : Records.text(org, "category")
+    readonly property string place: TileText.orgCardLine(org)
 
     implicitWidth: 240
     padding: 0

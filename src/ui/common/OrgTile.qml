@@ -11,14 +11,8 @@ CardButton {
     property var org: ({})
 
     readonly property string name: Records.text(org, "name")
-    readonly property string subtitle: {
-        let line = Records.text(org, "category")
-        if (line === "")
-            line = Records.text(org, "type") === "group" ? App.t("group") : App.t("charity")
-        const place = Records.text(org, "place")
-        return place !== "" ? line + " · " + place : line
-    }
-    readonly property string membersLine: Records.integer(org, "members") + " " + App.t("members")
+    readonly property string subtitle: TileText.orgSubtitle(org)
+    readonly property string membersLine: TileText.membersLine(org)
 
     text: name
     Accessible.description: subtitle + ", " + membersLine

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Zawadio
 
-// The app's outlined button: corners of 14, label weight 700.
+// The app's outlined button: corners of 14, label weight 700. Space, Enter and Return press it.
 Button {
     id: control
 
@@ -15,6 +15,8 @@ Button {
     icon.color: enabled ? Theme.primary : Material.hintTextColor
 
     Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         implicitWidth: 64
@@ -25,7 +27,13 @@ Button {
         color: control.down ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12)
              : control.hovered ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.06)
              : "transparent"
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? Theme.primary : Theme.fieldBorder
+        border.width: 1
+        border.color: Theme.fieldBorder
+
+        FocusRing {
+            control: control
+            radiusOfShape: 14
+            gap: 3
+        }
     }
 }

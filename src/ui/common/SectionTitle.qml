@@ -22,14 +22,9 @@ RowLayout {
         font.weight: Font.Bold
         Accessible.role: Accessible.Heading
     }
-    Button {
+    TextButton {
         visible: row.actionLabel !== ""
-        flat: true
         text: row.actionLabel
-        Material.foreground: Theme.primary
-        font.capitalization: Font.MixedCase
-        font.weight: Font.Bold
-        Accessible.onPressAction: clicked()
         onClicked: row.action()
     }
 }

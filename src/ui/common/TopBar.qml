@@ -30,17 +30,11 @@ ToolBar {
         anchors.rightMargin: 12
         spacing: 4
 
-        ToolButton {
+        IconButton {
+            objectName: "backButton"
             visible: bar.backButton
-            display: AbstractButton.IconOnly
-            // Toolkit text, which is English in every language of the app.
-            text: "Back"
-            icon.source: "qrc:/Zawadio/icons/arrow_back.svg"
-            icon.color: Theme.title
-            ToolTip.visible: hovered
-            ToolTip.text: text
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
+            text: App.t("back")
+            symbol: "arrow_back"
             onClicked: Navigator.close(bar, false)
         }
 

@@ -24,9 +24,9 @@ void Messages::show(const QString& text, bool error) {
     m_text = text;
     m_error = error;
     m_shown = true;
-    ++m_serial;
     m_timer.start();
     emit changed();
+    emit posted();
 }
 
 void Messages::hide() {

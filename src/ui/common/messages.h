@@ -12,8 +12,9 @@ class QJSEngine;
 
 namespace zawadio {
 
-// The floating message bar: one message at a time. A new message replaces the one on screen at
-// once; each stays for a few seconds. The root of the interface draws it from these properties.
+// The floating message bar: one message at a time. A new message replaces the one on screen;
+// each stays for a few seconds. The root of the interface draws it from these properties and
+// plays each `posted` message in, even when it repeats the text on screen.
 class Messages : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +22,6 @@ class Messages : public QObject {
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool error READ error NOTIFY changed)
-    // Counts the messages shown, so a repeated text still counts as a new message.
-    Q_PROPERTY(int serial READ serial NOTIFY changed)
 
 public:
     static constexpr std::chrono::milliseconds displayTime{4000};
@@ -36,7 +35,6 @@ public:
     bool shown() const { return m_shown; }
     QString text() const { return m_text; }
     bool error() const { return m_error; }
-    int serial() const { return m_serial; }
 
     // Replaces any message on screen by this one; red for an error, brand navy otherwise.
     Q_INVOKABLE void show(const QString& text, bool error = false);
@@ -46,13 +44,14 @@ public:
 
 signals:
     void changed();
+    // A message was shown, new or the same again.
+    void posted();
 
 private:
     QTimer m_timer;
     bool m_shown = false;
     QString m_text;
     bool m_error = false;
-    int m_serial = 0;
 };
 
 // Shows a message bar with the text.

@@ -51,6 +51,7 @@ ThemeColors theme(bool dark) {
             .fieldBorder = QColor::fromRgba(0xFFDADAE8),
             .navBar = Qt::white,
             .navIndicator = withAlpha(colors::brandNavy, 0.12),
+            .focus = navy,
         };
     }
     return ThemeColors{
@@ -67,6 +68,7 @@ ThemeColors theme(bool dark) {
         .fieldBorder = withAlpha(0xFFFFFFFF, 0.24),
         .navBar = QColor::fromRgba(0xFF1C1E2E),
         .navIndicator = withAlpha(0xFF9AA8FF, 0.22),
+        .focus = QColor::fromRgba(0xFFC7CEFF),
     };
 }
 
@@ -109,18 +111,17 @@ Theme::~Theme() {
 
 bool Theme::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::ApplicationPaletteChange && watched == qApp) ||
-        event->type() == QEvent::ThemeChange) {
-        const bool systemDark = systemPrefersDark();
-        if (systemDark != m_systemDark) {
-            m_systemDark = systemDark;
-            update();
-        }
-    }
+        event->type() == QEvent::ThemeChange)
+        update();
     return QObject::eventFilter(watched, event);
 }
 
 void Theme::update() {
     const AppState::ThemeMode mode = app().themeMode();
+    // The system setting is asked anew every time: it may have changed without the system
+    // telling the application (a registry value on Windows).
+    if (mode == AppState::ThemeMode::System)
+        m_systemDark = m_readSystemDark();
     const bool targetDark =
         mode == AppState::ThemeMode::Dark || (mode == AppState::ThemeMode::System && m_systemDark);
     if (targetDark == m_targetDark)

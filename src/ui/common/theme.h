@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <functional>
 
 class QQmlEngine;
 class QJSEngine;
@@ -29,6 +30,7 @@ struct ThemeColors {
     QColor fieldBorder;
     QColor navBar;       // background of the bottom navigation bar
     QColor navIndicator; // the pill behind the selected destination
+    QColor focus;        // the ring around the control with the keyboard focus
 };
 
 // Builds the light or the dark theme.
@@ -59,6 +61,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor fieldBorder READ fieldBorder NOTIFY colorsChanged)
     Q_PROPERTY(QColor navBar READ navBar NOTIFY colorsChanged)
     Q_PROPERTY(QColor navIndicator READ navIndicator NOTIFY colorsChanged)
+    Q_PROPERTY(QColor focus READ focus NOTIFY colorsChanged)
     Q_PROPERTY(bool targetDark READ targetDark NOTIFY targetChanged)
 
 public:
@@ -90,9 +93,12 @@ public:
     QColor fieldBorder() const { return mix(&ThemeColors::fieldBorder); }
     QColor navBar() const { return mix(&ThemeColors::navBar); }
     QColor navIndicator() const { return mix(&ThemeColors::navIndicator); }
+    QColor focus() const { return mix(&ThemeColors::focus); }
 
     // Tests switch the fade off.
     void setChangeDuration(std::chrono::milliseconds duration) { m_duration = duration; }
+    // Tests stand in for the operating system's light/dark setting.
+    void setSystemReader(std::function<bool()> reader) { m_readSystemDark = std::move(reader); }
 
 signals:
     void colorsChanged();
@@ -108,6 +114,7 @@ private:
 
     ThemeColors m_light;
     ThemeColors m_dark;
+    std::function<bool()> m_readSystemDark = systemPrefersDark;
     bool m_systemDark = false;
     bool m_targetDark = false;
     double m_blend = 0;

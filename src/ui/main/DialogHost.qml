@@ -1,66 +1,40 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Zawadio
 
-// A modal dialog in the middle of the window around content opened through the navigator.
-Popup {
+// The panel of a dialog in the middle of the window, up to 420 pixels wide.
+FocusScope {
     id: dialog
 
-    property int entry
-    property var content
-    // Where the content goes.
+    // Where the content goes; the content takes the panel's inner width.
     readonly property Item contentHolder: holder
+    property Item content: null
+    readonly property real padding: 24
 
     anchors.centerIn: parent
-    // A popup takes its style from the window, not from the root item: give it the app's.
-    font.family: "Inter"
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.primary
-    Material.accent: Theme.accent
-    Material.background: Theme.card
-    Material.foreground: Theme.text
-
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: parent ? Math.min(parent.width - 48, 420) : 0
-    padding: 24
+    height: holder.implicitHeight + 2 * padding
 
-    // The title of the content names the sheet or dialog for screen readers.
-    readonly property string title: content && content.title !== undefined ? content.title : ""
-
-    contentItem: Item {
-        id: holder
-        Accessible.role: Accessible.Dialog
-        Accessible.name: dialog.title
-        implicitHeight: dialog.content ? dialog.content.implicitHeight : 0
-    }
-
-    Overlay.modal: Rectangle {
-        color: "#80000000"
-    }
-
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: Theme.card
         radius: 28
     }
 
-    enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
-        NumberAnimation {
-            property: "scale"
-            from: 0.92
-            to: 1
-            duration: 150
-            easing.type: Easing.OutCubic
-        }
-    }
-    exit: Transition {
-        NumberAnimation { property: "opacity"; to: 0; duration: 120 }
+    // Taps on the dialog stay on the dialog.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
     }
 
-    // Takes the content made inside `contentHolder`.
+    FocusScope {
+        id: holder
+        focus: true
+        anchors.fill: parent
+        anchors.margins: dialog.padding
+        implicitHeight: dialog.content ? dialog.content.implicitHeight : 0
+    }
+
     function place(item) {
         content = item
         item.width = Qt.binding(function () { return holder.width })

@@ -1,26 +1,22 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Zawadio
 
 // The floating message bar, drawn from `Messages`: above everything, never taking the focus.
-Popup {
+// A new message replaces the one on screen visibly: the old one goes out, the new one comes in
+// and is read out to screen readers, even when it repeats the same text.
+ThemedPopup {
     id: bar
     objectName: "messageBar"
 
     // Distance from the bottom edge of the window.
     property real lift: 16
+    // The message on screen, taken from `Messages` as it comes in.
+    property string shownText
+    property bool shownError: false
+    property real fade: 1
 
     z: 1000
-    visible: Messages.shown
-    // A popup takes its style from the window, not from the root item: give it the app's.
-    font.family: "Inter"
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.primary
-    Material.accent: Theme.accent
-    Material.background: Theme.card
-    Material.foreground: Theme.text
-
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
@@ -32,18 +28,21 @@ Popup {
     rightPadding: 18
 
     contentItem: Label {
+        id: message
         objectName: "messageText"
-        text: Messages.text
+        text: bar.shownText
         color: "white"
         wrapMode: Text.Wrap
         font.pixelSize: 14
+        opacity: bar.fade
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
     }
 
     background: Rectangle {
         radius: 10
-        color: Messages.error ? Colors.errorRed : Colors.brandNavy
+        color: bar.shownError ? Colors.errorRed : Colors.brandNavy
+        opacity: bar.fade
     }
 
     enter: Transition {
@@ -51,5 +50,41 @@ Popup {
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; to: 0; duration: 150 }
+    }
+
+    function take() {
+        shownText = Messages.text
+        shownError = Messages.error
+    }
+
+    SequentialAnimation {
+        id: swap
+        NumberAnimation { target: bar; property: "fade"; to: 0; duration: 120 }
+        ScriptAction { script: bar.take() }
+        NumberAnimation { target: bar; property: "fade"; to: 1; duration: 150 }
+        ScriptAction { script: ScreenReader.announce(message) }
+    }
+
+    Connections {
+        target: Messages
+
+        function onPosted() {
+            if (bar.opened && bar.shownText !== "") {
+                swap.restart()
+                return
+            }
+            swap.stop()
+            bar.fade = 1
+            bar.take()
+            bar.open()
+            ScreenReader.announce(message)
+        }
+
+        function onChanged() {
+            if (!Messages.shown) {
+                swap.stop()
+                bar.close()
+            }
+        }
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Zawadio
 
 // One destination of the navigation rail or the bottom bar: the icon (filled when selected) in
-// its indicator, the label always below it.
+// its indicator, the label always below it. Space, Enter and Return choose it.
 AbstractButton {
     id: destination
 
@@ -22,6 +22,8 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Item {
         Rectangle {
@@ -37,8 +39,15 @@ AbstractButton {
                    : destination.down ? 0.12
                    : destination.hovered ? 0.06
                    : 0
-            border.width: destination.visualFocus ? 2 : 0
-            border.color: Theme.primary
+        }
+        // Outside the indicator, whose fill fades away on unselected destinations.
+        Item {
+            anchors.fill: indicator
+
+            FocusRing {
+                control: destination
+                radiusOfShape: 16
+            }
         }
         Icon {
             anchors.centerIn: indicator

@@ -1,65 +1,26 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Zawadio
 
-// A modal bottom sheet around content opened through the navigator. It grows with its content
-// up to nearly the height of the window; Esc or a tap outside dismisses it.
-Popup {
+// The panel of a bottom sheet: rounded at the top, as wide as the window up to 640 pixels, as
+// high as its content up to nearly the height of the window (then it scrolls).
+FocusScope {
     id: sheet
 
-    property int entry
-    property var content
-    // Where the content goes.
+    // Where the content goes; the content takes the panel's width.
     readonly property Item contentHolder: holder
+    property Item content: null
     readonly property real maxHeight: parent ? parent.height - 24 : 0
 
-    // A popup takes its style from the window, not from the root item: give it the app's.
-    font.family: "Inter"
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.primary
-    Material.accent: Theme.accent
-    Material.background: Theme.card
-    Material.foreground: Theme.text
-
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: parent ? Math.min(parent.width, 640) : 0
-    height: Math.min(implicitHeight, maxHeight)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
-    padding: 0
-    topPadding: 28
-    bottomPadding: 16
+    height: Math.min(scroller.contentHeight + 28 + 16, maxHeight)
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
 
-    // The title of the content names the sheet for screen readers.
-    readonly property string title: content && content.title !== undefined ? content.title : ""
-
-    contentItem: Flickable {
-        id: scroller
-        implicitHeight: holder.implicitHeight
-        contentHeight: holder.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        Accessible.role: Accessible.Dialog
-        Accessible.name: sheet.title
-        ScrollBar.vertical: ScrollBar {}
-
-        Item {
-            id: holder
-            width: scroller.width
-            implicitHeight: sheet.content ? sheet.content.implicitHeight : 0
-        }
-    }
-
-    Overlay.modal: Rectangle {
-        color: "#80000000"
-    }
-
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: Theme.card
         radius: 28
+
         // Square at the bottom edge of the window.
         Rectangle {
             anchors.bottom: parent.bottom
@@ -67,6 +28,7 @@ Popup {
             height: parent.radius
             color: parent.color
         }
+        // The grab handle.
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 12
@@ -78,26 +40,30 @@ Popup {
         }
     }
 
-    enter: Transition {
-        NumberAnimation {
-            property: "y"
-            from: sheet.parent ? sheet.parent.height : 0
-            to: sheet.parent ? sheet.parent.height - sheet.height : 0
-            duration: 220
-            easing.type: Easing.OutCubic
-        }
+    // Taps on the sheet stay on the sheet.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
     }
-    exit: Transition {
-        NumberAnimation {
-            property: "y"
-            to: sheet.parent ? sheet.parent.height : 0
-            duration: 180
-            easing.type: Easing.InCubic
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.topMargin: 28
+        anchors.bottomMargin: 16
+        contentHeight: holder.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        FocusScope {
+            id: holder
+            focus: true
+            width: scroller.width
+            implicitHeight: sheet.content ? sheet.content.implicitHeight : 0
         }
     }
 
-    // Puts the content into the sheet.
-    // Takes the content made inside `contentHolder`.
     function place(item) {
         content = item
         item.width = Qt.binding(function () { return holder.width })

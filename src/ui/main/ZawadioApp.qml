@@ -15,13 +15,15 @@ Page {
                                       : !App.started ? "start"
                                       : "shell-" + App.lang
     readonly property var screen: screenLoader.item
-    readonly property alias pages: stack
+    // The layers of the navigation stack on screen, bottom first, and the content of the top one.
+    property var layers: []
+    readonly property Item topLayer: layers.length > 0 ? layers[layers.length - 1] : null
+    readonly property Item topContent: topLayer ? topLayer.content : null
 
     width: 1280
     height: 820
     padding: 0
     title: "Zawadio"
-    font.family: "Inter"
     // The toolkit's own texts; the app's texts come from its translation table.
     locale: Qt.locale("en_US")
 
@@ -35,11 +37,34 @@ Page {
         color: Theme.page
     }
 
-    Loader {
-        id: screenLoader
-        property string key
+    // The screen and the layers of the navigation stack, in stack order.
+    Item {
+        id: stage
         anchors.fill: parent
-        focus: true
+
+        // The screen the session is at, under every layer; drawn and enabled like a layer.
+        FocusScope {
+            id: screenLayer
+            objectName: "screenLayer"
+            property Item above: null
+            readonly property bool seeThrough: false
+            anchors.fill: parent
+            focus: true
+            visible: above === null || (above.visible && above.seeThrough)
+            enabled: above === null
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.page
+            }
+
+            Loader {
+                id: screenLoader
+                property string key
+                anchors.fill: parent
+                focus: true
+            }
+        }
     }
 
     Component {
@@ -68,101 +93,132 @@ Page {
 
     onScreenKeyChanged: chooseScreen()
 
-    // --- navigation: pages on the stack, sheets and dialogs in the overlay
-
-    StackView {
-        id: stack
-        anchors.fill: parent
-        visible: depth > 0
-        focus: depth > 0
-    }
-
-    property var openPages: ({})
-    property var openOverlays: ({})
+    // --- navigation: every entry of the navigator is a layer over the screen
 
     Component {
-        id: sheetHost
-        SheetHost {}
+        id: navLayer
+        NavLayer {}
     }
-    Component {
-        id: dialogHost
-        DialogHost {}
+
+    // Set while the keyboard closes a layer, so the focus it hands back shows its ring.
+    property bool closingByKey: false
+
+    // The components of the screens opened so far, read once each.
+    property var components: ({})
+    function component(source) {
+        const key = source.toString()
+        if (components[key] === undefined)
+            components[key] = Qt.createComponent(source)
+        return components[key]
+    }
+
+    function relink() {
+        screenLayer.above = layers.length > 0 ? layers[0] : null
+        for (let i = 0; i < layers.length; ++i) {
+            layers[i].under = i > 0 ? layers[i - 1] : screenLayer
+            layers[i].above = i + 1 < layers.length ? layers[i + 1] : null
+        }
+    }
+
+    function contains(container, item) {
+        for (let it = item; it; it = it.parent) {
+            if (it === container)
+                return true
+        }
+        return false
+    }
+
+    // Gives the keyboard focus back to what opened `closed`, or to the first control of the
+    // layer that is now on top.
+    function handFocusBack(closed) {
+        const top = topLayer ? topLayer : screenLayer
+        const reason = closingByKey ? Qt.ShortcutFocusReason : Qt.OtherFocusReason
+        const opener = closed.opener
+        if (opener && contains(top, opener) && opener.visible && opener.enabled) {
+            opener.forceActiveFocus(reason)
+            return
+        }
+        top.forceActiveFocus(reason)
+        const first = top.nextItemInFocusChain(true)
+        if (first && contains(top, first))
+            first.forceActiveFocus(reason)
     }
 
     Connections {
         target: Navigator
 
         function onOpenRequested(entry, kind, source, properties) {
-            if (kind === Navigator.Page) {
-                const page = stack.push(source, properties)
-                if (!page) {
-                    Navigator.dismissed(entry)
-                    return
-                }
-                root.openPages[entry] = page
-                Navigator.attach(entry, page)
-                return
-            }
-            const component = Qt.createComponent(source)
+            const component = root.component(source)
             if (component.status !== Component.Ready) {
                 console.warn(component.errorString())
                 Navigator.dismissed(entry)
                 return
             }
-            const host = (kind === Navigator.Sheet ? sheetHost : dialogHost)
-                             .createObject(root, { entry: entry })
-            const content = component.createObject(host.contentHolder, properties)
-            host.place(content)
-            root.openOverlays[entry] = host
-            host.closed.connect(function () {
-                if (root.openOverlays[entry] !== undefined) {
-                    delete root.openOverlays[entry]
-                    Navigator.dismissed(entry)
-                }
-                content.destroy()
-                host.destroy()
+            const under = root.topLayer ? root.topLayer : screenLayer
+            const layer = navLayer.createObject(stage, {
+                entry: entry,
+                kind: kind,
+                under: under,
+                opener: root.Window.activeFocusItem
             })
+            const content = component.createObject(layer.contentParent, properties)
+            if (!content) {
+                console.warn("could not make " + source)
+                layer.destroy()
+                Navigator.dismissed(entry)
+                return
+            }
+            layer.place(content)
+            layer.outsideTapped.connect(function () {
+                if (layer === root.topLayer)
+                    Navigator.back()
+            })
+            root.layers = root.layers.concat([layer])
+            root.relink()
             Navigator.attach(entry, content)
-            host.open()
+            layer.forceActiveFocus(Qt.OtherFocusReason)
+            layer.open()
+            layer.takePicture()
         }
 
         function onCloseRequested(entry) {
-            const host = root.openOverlays[entry]
-            if (host !== undefined) {
-                delete root.openOverlays[entry]
-                host.close()
+            const layer = root.layers.find(function (l) { return l.entry === entry })
+            if (layer === undefined)
                 return
-            }
-            const page = root.openPages[entry]
-            if (page === undefined)
-                return
-            delete root.openPages[entry]
-            if (stack.currentItem !== page)
-                return
-            // StackView never pops its last page; clearing removes it.
-            if (stack.depth === 1)
-                stack.clear(StackView.PopTransition)
-            else
-                stack.pop()
+            root.layers = root.layers.filter(function (l) { return l !== layer })
+            layer.above = null
+            root.relink()
+            layer.close()
+            root.handFocusBack(layer)
         }
     }
 
-    Shortcut {
-        sequence: "Alt+Left"
-        enabled: Navigator.depth > 0
-        onActivated: Navigator.back()
+    // Esc, Alt+Left and the mouse's Back button close the top layer. Backspace does not: one
+    // stray press after leaving a field would throw a half-filled form away.
+    function backByKey() {
+        closingByKey = true
+        Navigator.back()
+        closingByKey = false
     }
-    // A text field with the focus keeps Backspace for itself.
+
     Shortcut {
-        sequence: "Backspace"
+        sequences: [StandardKey.Cancel, "Alt+Left"]
         enabled: Navigator.depth > 0
-        onActivated: Navigator.back()
+        onActivated: root.backByKey()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        z: 2000
+        acceptedButtons: Qt.BackButton
+        enabled: Navigator.depth > 0
+        onClicked: Navigator.back()
     }
 
     // --- messages
 
     MessageBar {
-        lift: 16 + (stack.depth === 0 && root.screen && root.screen.bottomInset !== undefined
+        lift: 16 + (Navigator.depth === 0 && root.screen && root.screen.bottomInset !== undefined
                             ? root.screen.bottomInset : 0)
     }
 

@@ -2,7 +2,9 @@
 
 #include "common/image_network.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -21,6 +23,10 @@ void registerFonts() {
         return true;
     }();
     Q_UNUSED(registered);
+    // One font for everything the app draws, tooltips and menus included.
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QStringLiteral("Inter")});
+    QGuiApplication::setFont(font);
 }
 
 } // namespace

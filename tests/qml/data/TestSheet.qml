@@ -1,8 +1,24 @@
 import QtQuick
 import QtQuick.Controls
+import Zawadio
 
 Column {
     readonly property string title: "Choose"
+    spacing: 8
+    padding: 16
+
     Label { text: "Choose" }
-    Button { text: "One" }
+    InputField {
+        objectName: "sheetField"
+        label: "Amount"
+        focus: true
+    }
+    FilledButton {
+        objectName: "sheetButton"
+        text: "Continue"
+    }
+    OutlinedButton {
+        objectName: "sheetOther"
+        text: "Other"
+    }
 }

@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import Zawadio
+
+// One entry of the navigation stack on screen: a page that covers the window, or a bottom sheet
+// or dialog over a dimmed picture of what lies under it. Layers are drawn in stack order, and
+// only the top one is drawn live, enabled and exposed to screen readers: a layer is drawn only
+// while nothing covers it, and a sheet or dialog shows a picture of the layers under it (taken
+// as it opened) so they need not be drawn. When the picture no longer fits (the window was
+// resized, the theme changed), the layers under it are drawn again, dimmed and disabled.
+FocusScope {
+    id: layer
+    objectName: "navLayer"
+
+    property int entry: 0
+    property int kind: Navigator.Page
+    // The layer (or the screen) right under this one, and the layer above it; null on top.
+    property Item under: null
+    property Item above: null
+    // Whatever had the keyboard focus when this layer opened.
+    property Item opener: null
+    property Item content: null
+    property bool closing: false
+
+    readonly property bool isPage: kind === Navigator.Page
+    readonly property bool isSheet: kind === Navigator.Sheet
+    readonly property string title: content && content.title !== undefined ? String(content.title)
+                                                                           : ""
+    // Where the content is made.
+    readonly property Item contentParent: isPage ? pageHolder : panel.item.contentHolder
+
+    // The picture of what lies under a sheet or dialog, and the theme it was taken in.
+    property bool pictureDark: false
+    readonly property bool pictureFits: picture.taken && picture.takenSize.width === width
+                                        && picture.takenSize.height === height
+                                        && pictureDark === Theme.dark
+    // Whether the layers under this one have to be drawn.
+    readonly property bool seeThrough: !isPage && (closing || !pictureFits)
+
+    // 0 while out of sight, 1 when fully in.
+    property real shown: 0
+
+    signal outsideTapped()
+
+    anchors.fill: parent
+    visible: above === null || (above.visible && above.seeThrough)
+    enabled: above === null && !closing
+
+    Accessible.role: isPage ? Accessible.Pane : Accessible.Dialog
+    Accessible.name: title
+
+    Rectangle {
+        anchors.fill: parent
+        visible: layer.isPage
+        color: Theme.page
+        opacity: layer.shown
+    }
+
+    LayerPicture {
+        id: picture
+        objectName: "backdrop"
+        anchors.fill: parent
+        visible: !layer.isPage && layer.pictureFits && !layer.closing
+    }
+
+    // The dimmed area around a sheet or dialog; a tap on it closes the sheet or dialog.
+    Rectangle {
+        objectName: "scrim"
+        anchors.fill: parent
+        visible: !layer.isPage
+        color: "#80000000"
+        opacity: layer.shown
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: layer.outsideTapped()
+            onWheel: (wheel) => wheel.accepted = true
+        }
+    }
+
+    FocusScope {
+        id: pageHolder
+        focus: layer.isPage
+        anchors.fill: parent
+        visible: layer.isPage
+        opacity: layer.shown
+        transform: Translate { x: (1 - layer.shown) * 32 }
+    }
+
+    Loader {
+        id: panel
+        focus: !layer.isPage
+        active: !layer.isPage
+        sourceComponent: layer.isSheet ? sheetPanel : dialogPanel
+        anchors.fill: parent
+    }
+
+    Component {
+        id: sheetPanel
+        FocusScope {
+            focus: true
+            readonly property Item contentHolder: host.contentHolder
+            function place(item) { host.place(item) }
+
+            SheetHost {
+                id: host
+                focus: true
+                y: parent.height - height * (layer.shown || 0)
+            }
+        }
+    }
+
+    Component {
+        id: dialogPanel
+        FocusScope {
+            focus: true
+            readonly property Item contentHolder: host.contentHolder
+            function place(item) { host.place(item) }
+
+            DialogHost {
+                id: host
+                focus: true
+                opacity: layer.shown || 0
+                scale: 0.92 + 0.08 * (layer.shown || 0)
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: enter
+        target: layer
+        property: "shown"
+        to: 1
+        duration: layer.isPage ? 180 : 220
+        easing.type: Easing.OutCubic
+    }
+
+    NumberAnimation {
+        id: exit
+        target: layer
+        property: "shown"
+        to: 0
+        duration: 150
+        easing.type: Easing.InCubic
+        onFinished: layer.destroy()
+    }
+
+    // Takes the content made in `contentParent`.
+    function place(item) {
+        content = item
+        if (isPage)
+            item.anchors.fill = pageHolder
+        else
+            panel.item.place(item)
+    }
+
+    function open() {
+        enter.start()
+    }
+
+    // Leaves the screen and destroys itself.
+    function close() {
+        closing = true
+        enter.stop()
+        exit.start()
+    }
+
+    // Takes the picture of what lies under a sheet or dialog, so the layers under it can stop
+    // being drawn. Nothing is taken when the layer under is itself seen through.
+    function takePicture() {
+        if (isPage || !under || under.seeThrough)
+            return
+        pictureDark = Theme.dark
+        picture.take(under)
+    }
+}
