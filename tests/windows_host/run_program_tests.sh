@@ -35,7 +35,7 @@ fail() {
 expect_status() { [ "$status" = "$2" ] && pass || fail "$1: exit code $status, expected $2"; }
 # The report has a line starting with the given text.
 expect_line() {
-    awk -v p="$2" 'index($0, p) == 1 && (length($0) == length(p) || substr($0, length(p) + 1, 1) == " ") { found = 1 }
+    EXPECTED="$2" awk 'BEGIN { p = ENVIRON["EXPECTED"] } index($0, p) == 1 && (length($0) == length(p) || substr($0, length(p) + 1, 1) == " ") { found = 1 }
         END { exit !found }' "$report" && pass || fail "$1: no line '$2'"
 }
 expect_no_line() { grep -q "^$2" "$report" && fail "$1: unexpected line '$2'" || pass; }
