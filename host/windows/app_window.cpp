@@ -6,17 +6,21 @@ namespace zawadio {
 
 AppWindow::AppWindow(engine::Project project) : m_project(std::move(project)) {}
 
-AppWindow::~AppWindow() { m_viewController.reset(); }
+AppWindow::~AppWindow() {
+    m_viewController.reset();
+}
 
 bool AppWindow::onCreate() {
     if (!Win32Window::onCreate())
         return false;
 
     RECT area = clientArea();
-    m_viewController = engine::createViewController(
-        area.right - area.left, area.bottom - area.top, engine::createEngine(m_project));
-    if (!m_viewController || !m_viewController->engine() || !m_viewController->view())
+    m_viewController = engine::createViewController(area.right - area.left, area.bottom - area.top,
+                                                    engine::createEngine(m_project));
+    if (!m_viewController || !m_viewController->engine() || !m_viewController->view()) {
+        m_viewController.reset();
         return false;
+    }
 
     registerPlugins(*m_viewController->engine());
     setChildContent(m_viewController->view()->nativeWindow());

@@ -11,6 +11,8 @@
 
 #include <objbase.h>
 
+#include <cstdlib>
+
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     zawadio::prepareConsole();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -26,20 +26,30 @@ void enableNonClientDpiScaling(HWND window) {
     FreeLibrary(user32);
 }
 
-int scaled(int value, double scale) { return static_cast<int>(value * scale); }
+int scaled(int value, double scale) {
+    return static_cast<int>(value * scale);
+}
 
 } // namespace
 
-Win32Window::Win32Window() { ++g_liveWindows; }
+Win32Window::Win32Window() {
+    ++g_liveWindows;
+}
 
 Win32Window::~Win32Window() {
     --g_liveWindows;
     destroy();
 }
 
-int Win32Window::liveWindowCount() { return g_liveWindows; }
-bool Win32Window::isWindowClassRegistered() { return g_classRegistered; }
-const wchar_t* Win32Window::windowClassName() { return kWindowClassName; }
+int Win32Window::liveWindowCount() {
+    return g_liveWindows;
+}
+bool Win32Window::isWindowClassRegistered() {
+    return g_classRegistered;
+}
+const wchar_t* Win32Window::windowClassName() {
+    return kWindowClassName;
+}
 
 bool Win32Window::registerWindowClass() {
     if (g_classRegistered)
@@ -86,7 +96,9 @@ bool Win32Window::createWindow(const std::wstring& title, Point origin, Size siz
     return onCreate();
 }
 
-void Win32Window::show() { ShowWindow(m_window, SW_SHOWNORMAL); }
+void Win32Window::show() {
+    ShowWindow(m_window, SW_SHOWNORMAL);
+}
 
 void Win32Window::destroy() {
     onDestroy();
@@ -114,9 +126,13 @@ void Win32Window::setChildContent(HWND content) {
     SetFocus(content);
 }
 
-void Win32Window::setQuitOnClose(bool quitOnClose) { m_quitOnClose = quitOnClose; }
+void Win32Window::setQuitOnClose(bool quitOnClose) {
+    m_quitOnClose = quitOnClose;
+}
 
-bool Win32Window::onCreate() { return true; }
+bool Win32Window::onCreate() {
+    return true;
+}
 
 void Win32Window::onDestroy() {}
 

@@ -75,7 +75,8 @@ void testUtf8Arguments() {
     const Case cases[] = {
         {L"zawadio.exe", {}},
         {L"\"C:\\Program Files\\Zawadio\\zawadio.exe\" one \"two words\"", {"one", "two words"}},
-        {L"zawadio.exe h\u00e9llo \u65e5\u672c \"\"", {"h\xc3\xa9llo", "\xe6\x97\xa5\xe6\x9c\xac", ""}},
+        {L"zawadio.exe h\u00e9llo \u65e5\u672c \"\"",
+         {"h\xc3\xa9llo", "\xe6\x97\xa5\xe6\x9c\xac", ""}},
         // U+1F381 as a surrogate pair, then a lone high surrogate that cannot be converted.
         {L"zawadio.exe \U0001F381 a\xD800z last", {"\xf0\x9f\x8e\x81", "", "last"}},
     };

@@ -19,7 +19,9 @@
 
 namespace zawadio::engine {
 
-const wchar_t* assetsFolderName() { return L"qml"; }
+const wchar_t* assetsFolderName() {
+    return L"qml";
+}
 
 namespace {
 

@@ -199,8 +199,8 @@ private:
         RECT suggested{};
         int width = 0;
         int height = 0;
-        if (std::sscanf(dpiChange.c_str(), "%ld,%ld,%d,%d", &suggested.left, &suggested.top,
-                        &width, &height) == 4) {
+        if (std::sscanf(dpiChange.c_str(), "%ld,%ld,%d,%d", &suggested.left, &suggested.top, &width,
+                        &height) == 4) {
             suggested.right = suggested.left + width;
             suggested.bottom = suggested.top + height;
             SendMessageW(root, WM_DPICHANGED, MAKEWPARAM(192, 192),
@@ -288,7 +288,9 @@ private:
 
 namespace zawadio::engine {
 
-const wchar_t* assetsFolderName() { return L"standin_assets"; }
+const wchar_t* assetsFolderName() {
+    return L"standin_assets";
+}
 
 std::unique_ptr<Engine> createEngine(const Project& project) {
     using namespace standin;
