@@ -69,19 +69,16 @@ bool carriesAnswer(const QNetworkReply& reply) {
     }
 }
 
-// Whether the whole body arrived. Qt can hand over a body cut short by a closed connection as a
-// complete answer, so an answer must announce its length and the body must have it: an
-// announced length that is not a decimal number, or a body that only the closing connection
-// delimits, cannot be trusted. The requests ask for uncompressed answers, so Qt hands over the
-// very bytes that the length counts. Qt does not always report a broken chunked body either; one
-// cut short then fails the JSON check, unless only its closing empty chunk is missing, in which
-// case nothing of the answer is.
+// Whether the whole body arrived, as far as the framing can tell. Qt can hand over a body cut
+// short by a closed connection as a complete answer, so where an answer announces its length the
+// body must have it, and an announced length that is not a decimal number cannot be trusted. The
+// requests ask for uncompressed answers, so Qt hands over the very bytes that the length counts.
+// Without a length the answer is chunked or ends where the connection closes; its body is taken
+// as it arrived, and one cut short then fails the JSON check (a chunked answer missing only its
+// closing empty chunk lacks nothing of the answer).
 bool bodyComplete(const QNetworkReply& reply, qsizetype received) {
-    if (!reply.hasRawHeader("Content-Length")) {
-        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
-               status == 204 || status == 304;
-    }
+    if (!reply.hasRawHeader("Content-Length"))
+        return true;
     const QByteArray text = reply.rawHeader("Content-Length").trimmed();
     const bool decimal = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
         return c >= '0' && c <= '9';

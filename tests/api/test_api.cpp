@@ -76,6 +76,8 @@ private slots:
     void transportFailure();
     void chunkedFramingFaultIsNeverASuccess_data();
     void chunkedFramingFaultIsNeverASuccess();
+    void closeDelimitedAnswerIsAnAnswer_data();
+    void closeDelimitedAnswerIsAnAnswer();
     void limitCoversWholeExchange();
     void retryUsesCurrentTokenAndLanguage();
     void lateAnswerIsIgnored();
@@ -485,7 +487,6 @@ void ApiTest::transportFailure_data() {
         {"close mid-answer", Fault::CloseMidAnswer},
         {"garbage status line", Fault::GarbageStatusLine},
         {"bad content length", Fault::BadContentLength},
-        {"header without colon", Fault::HeaderWithoutColon},
         {"trickle beyond the limit", Fault::Trickle},
         {"untrusted tls", Fault::UntrustedTls},
     };
@@ -556,6 +557,66 @@ void ApiTest::chunkedFramingFaultIsNeverASuccess() {
         QCOMPARE(server.requests().size(), 1);
     else
         QVERIFY(server.requests().size() == 1 || server.requests().size() == 2);
+}
+
+void ApiTest::closeDelimitedAnswerIsAnAnswer_data() {
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("message"); // empty: the call succeeds with the success body
+
+    const QByteArray json = "Content-Type: application/json\r\n";
+    const QByteArray success = FaultServer::successBody();
+    QTest::newRow("HTTP/1.0 without length") << "HTTP/1.0 200 OK\r\n" + json + "\r\n" + success
+                                             << "";
+    QTest::newRow("Connection: close without length")
+        << "HTTP/1.1 200 OK\r\n" + json + "Connection: close\r\n\r\n" + success << "";
+    QTest::newRow("no headers at all") << "HTTP/1.0 200 OK\r\n\r\n" + success << "";
+    // Qt drops the whole header block for one bad line and reads to the close; the body that
+    // arrived is whole, so it is the answer.
+    QTest::newRow("header line without colon")
+        << *FaultServer::answer(Fault::HeaderWithoutColon).raw << "";
+    QTest::newRow("failure answer")
+        << "HTTP/1.1 502 Bad Gateway\r\n" + json +
+               "Connection: close\r\n\r\n{\"success\":false,\"message\":\"Imeshindikana\"}"
+        << "Imeshindikana";
+    QTest::newRow("cut short") << "HTTP/1.0 200 OK\r\n" + json + "\r\n" +
+                                      success.left(success.size() / 2)
+                               << englishUnreadable;
+    QTest::newRow("empty") << "HTTP/1.0 200 OK\r\n" + json + "\r\n" << englishUnreadable;
+}
+
+// An answer whose end is the closing connection (no length, not chunked) is read to the close.
+// Whatever arrived is the answer: read once, never sent again, and a body cut short is caught by
+// the JSON check.
+void ApiTest::closeDelimitedAnswerIsAnAnswer() {
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, message);
+    FakeService service;
+    QVERIFY(service.listen());
+    service.setHandler([&](const RecordedRequest&) { return Answer::rawBytes(wire, true); });
+    ZawaApi api(service.baseUrl());
+    api.setLang("en");
+
+    for (const bool post : {false, true}) {
+        QJsonObject answer;
+        std::optional<ApiException> failure;
+        try {
+            answer = await(post ? api.post("donate", {{"amount", 500}}) : api.get("me"));
+        } catch (const ApiException& caught) {
+            failure = caught;
+        }
+        if (message.isEmpty()) {
+            QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+            QCOMPARE(answer, parse(FaultServer::successBody()));
+            continue;
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->message, message);
+        QCOMPARE(failure->sessionEnded, false);
+    }
+    QTest::qWait(50); // a request sent again by mistake would show up here
+    QCOMPARE(service.requests().size(), 2);
+    QCOMPARE(service.requests()[0].method, QByteArray("GET"));
+    QCOMPARE(service.requests()[1].method, QByteArray("POST"));
 }
 
 void ApiTest::limitCoversWholeExchange() {
