@@ -565,8 +565,8 @@ void ApiTest::closeDelimitedAnswerIsAnAnswer_data() {
 
     const QByteArray json = "Content-Type: application/json\r\n";
     const QByteArray success = FaultServer::successBody();
-    QTest::newRow("HTTP/1.0 without length") << "HTTP/1.0 200 OK\r\n" + json + "\r\n" + success
-                                             << "";
+    QTest::newRow("HTTP/1.0 without length")
+        << "HTTP/1.0 200 OK\r\n" + json + "\r\n" + success << "";
     QTest::newRow("Connection: close without length")
         << "HTTP/1.1 200 OK\r\n" + json + "Connection: close\r\n\r\n" + success << "";
     QTest::newRow("no headers at all") << "HTTP/1.0 200 OK\r\n\r\n" + success << "";
