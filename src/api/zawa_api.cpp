@@ -1,5 +1,7 @@
 #include "api/zawa_api.h"
 
+#include "api/header_values.h"
+
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -114,6 +116,17 @@ private:
     QByteArray m_bytes;
     qint64 m_position = 0;
 };
+
+// Qt writes header values to the wire as they are, so a line break in one would start a header
+// line of its own. A value that is not safe is left out of the request; its text is never
+// printed, since it may be the session token.
+void setSessionHeader(QNetworkRequest& request, const char* name, const QString& value) {
+    const QByteArray bytes = value.toUtf8();
+    if (isSafeHeaderValue(bytes))
+        request.setRawHeader(name, bytes);
+    else
+        qWarning("zawadio: header %s left out, its value cannot be sent", name);
+}
 
 struct DeleteLater {
     void operator()(QObject* object) const {
@@ -231,11 +244,11 @@ QCoro::Task<std::optional<ZawaApi::HttpAnswer>> ZawaApi::attempt(QNetworkAccessM
     // URL and headers are built now, so a second attempt carries the current token and language.
     QNetworkRequest request(uri(action, query));
     request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("X-Zawa-Lang", m_lang.toUtf8());
+    setSessionHeader(request, "X-Zawa-Lang", m_lang);
     if (!m_device.isEmpty())
-        request.setRawHeader("X-Zawa-Device", m_device.toUtf8());
+        setSessionHeader(request, "X-Zawa-Device", m_device);
     if (m_token)
-        request.setRawHeader("X-Zawa-Token", m_token->toUtf8());
+        setSessionHeader(request, "X-Zawa-Token", *m_token);
     if (body)
         request.setRawHeader("Content-Type", "application/json; charset=utf-8");
     // Uncompressed answers keep their Content-Length comparable with the bytes received.

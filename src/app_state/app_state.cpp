@@ -1,6 +1,7 @@
 #include "app_state/app_state.h"
 
 #include "api/base_url.h"
+#include "api/header_values.h"
 #include "async/fire_and_forget.h"
 #include "i18n/translations.h"
 #include "records/records.h"
@@ -125,6 +126,9 @@ QCoro::Task<> AppState::start() {
         token = m_api->token();
         warnStoreUnavailable();
     }
+    // A stored token that cannot go out in a header counts as none; a new session replaces it.
+    if (token && !isUsableToken(*token))
+        token.reset();
     m_api->setToken(token);
 
     try {
@@ -143,8 +147,9 @@ QCoro::Task<> AppState::start() {
 QCoro::Task<> AppState::newToken() {
     m_api->setToken(std::nullopt);
     const QJsonObject answer = co_await m_api->get(QStringLiteral("hello"));
-    const auto token = records::nonEmptyText(answer, QStringLiteral("token"));
-    if (!token)
+    // A token that cannot go out in a header is as good as none.
+    const auto token = records::optionalText(answer, QStringLiteral("token"));
+    if (!token || !isUsableToken(*token))
         throw ApiException(m_api->unreadableAnswer());
     m_api->setToken(*token);
     m_config = records::object(answer, QStringLiteral("app"));

@@ -62,6 +62,8 @@ private slots:
 
     void headersInOrder_data();
     void headersInOrder();
+    void unsafeHeaderValueNeverReachesTheWire_data();
+    void unsafeHeaderValueNeverReachesTheWire();
 
     void postBody_data();
     void postBody();
@@ -213,6 +215,64 @@ void ApiTest::headersInOrder() {
     await(post ? api.post("me") : api.get("me"));
     QCOMPARE(service.requests().size(), 1);
     QCOMPARE(ownHeaders(service.requests()[0]), expected);
+}
+
+void ApiTest::unsafeHeaderValueNeverReachesTheWire_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QByteArray>("leftOut");
+
+    QTest::newRow("token with CR LF") << "sw"
+                                      << "PC"
+                                      << "abc\r\nX-Evil: 1" << QByteArray("X-Zawa-Token");
+    QTest::newRow("token with LF only") << "sw"
+                                        << "PC"
+                                        << "abc\nX-Evil: 1" << QByteArray("X-Zawa-Token");
+    QTest::newRow("token with NUL")
+        << "sw"
+        << "PC" << QString::fromLatin1("ab\0c", 4) << QByteArray("X-Zawa-Token");
+    QTest::newRow("language with CR LF") << "en\r\nX-Evil: 1"
+                                         << "PC"
+                                         << "t0k" << QByteArray("X-Zawa-Lang");
+    QTest::newRow("device with CR") << "sw"
+                                    << "PC\rX-Evil: 1"
+                                    << "t0k" << QByteArray("X-Zawa-Device");
+}
+
+// A value that would break the header block is left out; the request carries the other headers
+// and nothing of the broken value.
+void ApiTest::unsafeHeaderValueNeverReachesTheWire() {
+    QFETCH(QString, lang);
+    QFETCH(QString, device);
+    QFETCH(QString, token);
+    QFETCH(QByteArray, leftOut);
+    FakeService service;
+    QVERIFY(service.listen());
+    service.setHandler([](const RecordedRequest&) {
+        return Answer::json(200, {{"success", true}});
+    });
+    ZawaApi api(service.baseUrl());
+    api.setLang(lang);
+    api.setDevice(device);
+    api.setToken(token);
+
+    for (const bool post : {false, true}) {
+        service.clearRequests();
+        await(post ? api.post("me") : api.get("me"));
+        QCOMPARE(service.requests().size(), 1);
+        const RecordedRequest request = service.requests()[0];
+        QVERIFY(!request.hasHeader("X-Evil"));
+        QVERIFY(!request.hasHeader(leftOut));
+        QCOMPARE(request.header("Accept"), QByteArray("application/json"));
+        for (const QByteArray& kept :
+             {QByteArray("X-Zawa-Lang"), QByteArray("X-Zawa-Device"), QByteArray("X-Zawa-Token")}) {
+            if (kept != leftOut)
+                QVERIFY2(request.hasHeader(kept), kept.constData());
+        }
+        for (const auto& [name, value] : request.headers)
+            QVERIFY2(!value.contains("Evil") && !name.contains("Evil"), name.constData());
+    }
 }
 
 void ApiTest::postBody_data() {

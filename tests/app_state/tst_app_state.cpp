@@ -1,6 +1,6 @@
 #include "app_state/app_state.h"
-#include "support/await.h"
 #include "store/memory_secret_store.h"
+#include "support/await.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -44,8 +44,8 @@ public:
                     seen.device = value;
             }
             requests.append(seen);
-            const auto [status, body] = answers.value(
-                seen.action, {404, json(R"({"success":false,"message":"unknown"})")});
+            const auto [status, body] =
+                answers.value(seen.action, {404, json(R"({"success":false,"message":"unknown"})")});
             return QHttpServerResponse(body, QHttpServerResponse::StatusCode(status));
         });
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
@@ -176,6 +176,64 @@ private slots:
         QCOMPARE(state->errorText(), expected);
     }
 
+    void tokenFromTheServiceIsChecked_data() {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("plain") << "tok-9f2" << true;
+        QTest::newRow("every printable sign") << "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~" << true;
+        QTest::newRow("1024 characters") << QString(1024, 'a') << true;
+        QTest::newRow("1025 characters") << QString(1025, 'a') << false;
+        QTest::newRow("line break") << "abc\r\nX-Evil: 1" << false;
+        QTest::newRow("space") << "abc def" << false;
+        QTest::newRow("tab") << "abc\tdef" << false;
+        QTest::newRow("DEL") << "abc\x7f" << false;
+        QTest::newRow("not ASCII") << "tok\u00e9n" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    // A token from the service that cannot go out in a header is an unreadable answer: it is
+    // neither stored nor used.
+    void tokenFromTheServiceIsChecked() {
+        QFETCH(QString, token);
+        QFETCH(bool, usable);
+        m_service->answers.insert("hello",
+                                  {200, QJsonObject{{"success", true},
+                                                    {"token", token},
+                                                    {"app", QJsonObject{{"min_build", 1}}}}});
+        auto state = newState();
+        await(state->start());
+
+        if (usable) {
+            QVERIFY(state->started());
+            QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+            QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>(token.toLatin1()));
+            QCOMPARE(m_secrets->secrets.value("token"), token);
+            return;
+        }
+        QVERIFY(!state->started());
+        QCOMPARE(state->errorText(), "Seva imejibu kitu kisichosomeka.");
+        QCOMPARE(m_service->actions(), QStringList({"hello"}));
+        QVERIFY(!m_secrets->secrets.contains("token"));
+        QVERIFY(!state->api().token());
+    }
+    // A stored token that cannot go out in a header counts as none: a new session is started
+    // and its token replaces the stored one.
+    void storedTokenIsChecked_data() { tokenFromTheServiceIsChecked_data(); }
+    void storedTokenIsChecked() {
+        QFETCH(QString, token);
+        QFETCH(bool, usable);
+        auto state = newState();
+        m_secrets->secrets.insert("token", token);
+        await(state->start());
+
+        QVERIFY(state->started());
+        QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+        const QString used = usable ? token : QStringLiteral("tok-new");
+        QCOMPARE(m_service->requests[0].token,
+                 usable ? std::optional<QByteArray>(token.toLatin1()) : std::nullopt);
+        QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>(used.toLatin1()));
+        QCOMPARE(m_secrets->secrets.value("token"), used);
+    }
+
     void sessionEndedDuringStartKeepsTheToken() {
         m_service->answer("me", R"({"success":false,"message":"Ingia tena"})", 401);
         auto state = newState();
@@ -211,11 +269,16 @@ private slots:
     void phoneLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("English") << "en_GB" << "en";
-        QTest::newRow("English US") << "en_US" << "en";
-        QTest::newRow("French") << "fr_FR" << "sw";
-        QTest::newRow("Swahili") << "sw_TZ" << "sw";
-        QTest::newRow("C") << "C" << "sw";
+        QTest::newRow("English") << "en_GB"
+                                 << "en";
+        QTest::newRow("English US") << "en_US"
+                                    << "en";
+        QTest::newRow("French") << "fr_FR"
+                                << "sw";
+        QTest::newRow("Swahili") << "sw_TZ"
+                                 << "sw";
+        QTest::newRow("C") << "C"
+                           << "sw";
     }
     void phoneLanguage() {
         QFETCH(QString, locale);
@@ -235,11 +298,12 @@ private slots:
         QTest::newRow("min 3") << R"({"min_build":3})" << false << false << "" << base + "download";
         QTest::newRow("min 3.9 truncates")
             << R"({"min_build":3.9})" << false << false << "" << base + "download";
-        QTest::newRow("min as text") << R"({"min_build":"9"})" << false << false << ""
-                                     << base + "download";
+        QTest::newRow("min as text")
+            << R"({"min_build":"9"})" << false << false << "" << base + "download";
         QTest::newRow("latest 5")
             << R"({"latest_build":5,"latest_version":"1.1.0","android_url":"https://x.tz/app"})"
-            << false << true << "1.1.0" << "https://x.tz/app";
+            << false << true << "1.1.0"
+            << "https://x.tz/app";
         QTest::newRow("empty download address")
             << R"({"latest_build":4,"latest_version":7,"android_url":""})" << false << true << ""
             << base + "download";
