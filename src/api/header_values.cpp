@@ -10,9 +10,8 @@ bool isSafeHeaderValue(const QByteArray& value) {
 
 bool isUsableToken(const QString& token) {
     return !token.isEmpty() && token.size() <= maxTokenLength &&
-           std::all_of(token.begin(), token.end(), [](QChar c) {
-               return c.unicode() >= 0x21 && c.unicode() <= 0x7E;
-           });
+           std::all_of(token.begin(), token.end(),
+                       [](QChar c) { return c.unicode() >= 0x21 && c.unicode() <= 0x7E; });
 }
 
 } // namespace zawadio
