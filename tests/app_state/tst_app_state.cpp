@@ -70,6 +70,9 @@ private:
     quint16 m_port = 0;
 };
 
+// The credential-store entry of the session token.
+const QString tokenEntry = QStringLiteral("zawadio/session-token");
+
 constexpr const char* helloAnswer =
     R"({"success":true,"token":"tok-new","app":{"min_build":1,"latest_build":3}})";
 constexpr const char* meSignedIn =
@@ -104,6 +107,8 @@ private slots:
 
     void firstStartGetsATokenThenTheUser() {
         auto state = newState();
+        // An entry under the bare name "token" may be another program's: it is not the app's.
+        m_secrets->secrets.insert("token", "not-ours");
         QSignalSpy changed(state.get(), &AppState::changed);
         await(state->start());
 
@@ -112,7 +117,8 @@ private slots:
         QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-new"));
         QCOMPARE(m_service->requests[1].lang, "sw"); // the test locale is not English
         QCOMPARE(m_service->requests[1].device, AppState::deviceName().toUtf8());
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-new");
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-new");
+        QCOMPARE(m_secrets->secrets.value("token"), "not-ours");
         QVERIFY(state->started());
         QVERIFY(!state->hasError());
         QVERIFY(state->signedIn());
@@ -123,7 +129,7 @@ private slots:
 
     void laterStartReusesTheStoredToken() {
         auto state = newState();
-        m_secrets->secrets.insert("token", "tok-stored");
+        m_secrets->secrets.insert(tokenEntry, "tok-stored");
         await(state->store().write("lang", "en"));
         await(state->start());
 
@@ -132,7 +138,7 @@ private slots:
         QCOMPARE(m_service->requests[0].token, std::optional<QByteArray>("tok-stored"));
         QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-stored"));
         QCOMPARE(m_service->requests[1].lang, "en");
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-stored");
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-stored");
         QCOMPARE(state->lang(), "en");
     }
 
@@ -206,13 +212,13 @@ private slots:
             QVERIFY(state->started());
             QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
             QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>(token.toLatin1()));
-            QCOMPARE(m_secrets->secrets.value("token"), token);
+            QCOMPARE(m_secrets->secrets.value(tokenEntry), token);
             return;
         }
         QVERIFY(!state->started());
         QCOMPARE(state->errorText(), "Seva imejibu kitu kisichosomeka.");
         QCOMPARE(m_service->actions(), QStringList({"hello"}));
-        QVERIFY(!m_secrets->secrets.contains("token"));
+        QVERIFY(!m_secrets->secrets.contains(tokenEntry));
         QVERIFY(!state->api().token());
     }
     // A stored token that cannot go out in a header counts as none: a new session is started
@@ -222,7 +228,7 @@ private slots:
         QFETCH(QString, token);
         QFETCH(bool, usable);
         auto state = newState();
-        m_secrets->secrets.insert("token", token);
+        m_secrets->secrets.insert(tokenEntry, token);
         await(state->start());
 
         QVERIFY(state->started());
@@ -231,14 +237,14 @@ private slots:
         QCOMPARE(m_service->requests[0].token,
                  usable ? std::optional<QByteArray>(token.toLatin1()) : std::nullopt);
         QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>(used.toLatin1()));
-        QCOMPARE(m_secrets->secrets.value("token"), used);
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), used);
     }
 
     void sessionEndedDuringStartKeepsTheToken() {
         m_service->answer("me", R"({"success":false,"message":"Ingia tena"})", 401);
         auto state = newState();
         await(state->start());
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-new");
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-new");
     }
 
     void noConnectionOnFirstLaunch() {
@@ -359,7 +365,7 @@ private slots:
         QCOMPARE(m_service->actions(), QStringList({"logout", "hello"}));
         QCOMPARE(m_service->requests[0].token, std::optional<QByteArray>("tok-new"));
         QVERIFY(!m_service->requests[1].token);
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-after");
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-after");
         QVERIFY(!state->signedIn());
         QVERIFY(state->counts().isEmpty());
         QCOMPARE(state->tab(), 0);
@@ -368,12 +374,12 @@ private slots:
 
     void logoutWithoutNetworkStillSignsOut() {
         auto state = newState(unreachable());
-        m_secrets->secrets.insert("token", "tok-old");
+        m_secrets->secrets.insert(tokenEntry, "tok-old");
         state->setMe(json(meSignedIn));
         state->setTab(3);
         await(state->store().write("lang", "en"));
         await(state->logout());
-        QVERIFY(!m_secrets->secrets.contains("token"));
+        QVERIFY(!m_secrets->secrets.contains(tokenEntry));
         QCOMPARE(await(state->store().read("lang")), std::optional<QString>("en"));
         QVERIFY(!state->signedIn());
         QCOMPARE(state->tab(), 0);
