@@ -9,7 +9,9 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace zawadio {
 
@@ -76,7 +78,10 @@ std::optional<QJsonObject> AppState::myOrg() const {
 }
 
 int AppState::count(const QString& key) const {
-    return static_cast<int>(records::integer(m_counts, key));
+    // Clamped, so a number too large for an int never wraps round to a small or negative count.
+    constexpr qint64 lowest = std::numeric_limits<int>::min();
+    constexpr qint64 highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(records::integer(m_counts, key), lowest, highest));
 }
 
 QString AppState::t(const QString& key) const {

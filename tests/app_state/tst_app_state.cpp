@@ -353,6 +353,34 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    void unreadCountStaysInIntRange_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("largest int") << 2147483647.0 << std::numeric_limits<int>::max();
+        QTest::newRow("one past the largest") << 2147483648.0 << std::numeric_limits<int>::max();
+        QTest::newRow("2^32 + 1") << 4294967297.0 << std::numeric_limits<int>::max();
+        QTest::newRow("1e300") << 1e300 << std::numeric_limits<int>::max();
+        QTest::newRow("smallest int") << -2147483648.0 << std::numeric_limits<int>::min();
+        QTest::newRow("below the smallest") << -4294967297.0 << std::numeric_limits<int>::min();
+        QTest::newRow("truncated") << 99.9 << 99;
+    }
+    // However large the number the service sends, the count never wraps round to a small or
+    // negative one: from `me` and from setCount alike.
+    void unreadCountStaysInIntRange() {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        m_service->answers.insert(
+            "me", {200, QJsonObject{{"success", true},
+                                    {"user", QJsonObject{{"name", "Asha"}}},
+                                    {"counts", QJsonObject{{"notifications", value}}}}});
+        auto state = newState();
+        await(state->refresh());
+        QCOMPARE(state->notificationCount(), expected);
+        state->setCount("notifications", 0);
+        state->setCount("notifications", value);
+        QCOMPARE(state->count("notifications"), expected);
+    }
+
     void logoutSignsOutAndGetsAFreshToken() {
         auto state = newState();
         await(state->start());
