@@ -1,4 +1,5 @@
 #include "app_state/app_state.h"
+#include "i18n/translations.h"
 #include "store/memory_secret_store.h"
 #include "support/await.h"
 
@@ -240,11 +241,84 @@ private slots:
         QCOMPARE(m_secrets->secrets.value(tokenEntry), used);
     }
 
-    void sessionEndedDuringStartKeepsTheToken() {
-        m_service->answer("me", R"({"success":false,"message":"Ingia tena"})", 401);
+    void sessionEndedDuringStartDropsTheToken_data() {
+        QTest::addColumn<QString>("endedBy");
+        QTest::addColumn<bool>("stored"); // a token from an earlier run
+        QTest::addColumn<bool>("removeFails");
+        QTest::newRow("me, first start") << "me" << false << false;
+        QTest::newRow("me, stored token") << "me" << true << false;
+        QTest::newRow("hello, stored token") << "hello" << true << false;
+        QTest::newRow("me, token cannot be removed") << "me" << true << true;
+    }
+    // The start screen shows the message, but the ended session's token is dropped, so "Try
+    // again" starts a new session instead of sending the dead token for ever.
+    void sessionEndedDuringStartDropsTheToken() {
+        QFETCH(QString, endedBy);
+        QFETCH(bool, stored);
+        QFETCH(bool, removeFails);
+        m_service->answer(endedBy, R"({"success":false,"message":"Ingia tena"})", 401);
         auto state = newState();
+        if (stored)
+            m_secrets->secrets.insert(tokenEntry, "tok-new");
+        m_secrets->removeFails = removeFails;
         await(state->start());
-        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-new");
+        QVERIFY(!state->started());
+        QCOMPARE(state->errorText(), "Ingia tena");
+        QVERIFY(!state->api().token());
+        QCOMPARE(m_secrets->secrets.contains(tokenEntry), removeFails);
+
+        m_service->requests.clear();
+        m_service->answer("hello", R"({"success":true,"token":"tok-2","app":{"min_build":1}})");
+        m_service->answer("me", meSignedIn);
+        await(state->start());
+        QVERIFY(state->started());
+        QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+        QVERIFY(!m_service->requests[0].token);
+        QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-2"));
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-2");
+    }
+
+    void storeWarningSaysWhatWasLost_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("warning"); // a translation key, or empty for none
+        QTest::newRow("nothing fails") << "none"
+                                       << "";
+        QTest::newRow("store down from the start") << "down"
+                                                   << "store_sign_in_again";
+        QTest::newRow("new token cannot be written") << "write"
+                                                     << "store_sign_in_again";
+        QTest::newRow("store down on a retry, token already kept") << "retry"
+                                                                   << "store_unavailable";
+        QTest::newRow("sign-out cannot remove the token") << "remove"
+                                                          << "store_unavailable";
+    }
+    // "Sign in again" is promised only when the token in use really is not in the store.
+    void storeWarningSaysWhatWasLost() {
+        QFETCH(QString, failure);
+        QFETCH(QString, warning);
+        auto state = newState();
+        await(state->store().write("lang", "en"));
+        m_secrets->unavailable = failure == "down";
+        m_secrets->writeFails = failure == "write";
+        m_secrets->removeFails = failure == "remove";
+        if (failure == "retry") {
+            m_service->answer("me", R"({"success":false,"message":"Hitilafu"})", 503);
+            await(state->start());
+            QVERIFY(state->storeWarning().isEmpty());
+            m_secrets->unavailable = true;
+            m_service->answer("me", meSignedIn);
+        }
+        await(state->start());
+        QVERIFY(state->started());
+        if (failure == "remove") {
+            QVERIFY(state->storeWarning().isEmpty());
+            await(state->logout());
+            QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-new"); // the new session's
+        }
+        const QString expected = warning.isEmpty() ? QString() : i18n::tr("en", warning);
+        QCOMPARE(state->storeWarning(), expected);
+        QCOMPARE(state->takeStoreWarning(), expected);
+        QVERIFY(state->storeWarning().isEmpty());
     }
 
     void noConnectionOnFirstLaunch() {
