@@ -105,8 +105,8 @@ void AppState::reportStoreFailure() {
     // "Sign in again" only when the token in use lives in memory alone; once that was said, the
     // milder note adds nothing.
     const bool lost = m_api->token() && !m_tokenKept;
-    const QString key = lost ? QStringLiteral("store_sign_in_again")
-                             : QStringLiteral("store_unavailable");
+    const QString key =
+        lost ? QStringLiteral("store_sign_in_again") : QStringLiteral("store_unavailable");
     if (m_storeWarningsGiven.contains(key) ||
         m_storeWarningsGiven.contains(QStringLiteral("store_sign_in_again")))
         return;
