@@ -646,37 +646,39 @@ void ApiTest::closeDelimitedAnswerIsAnAnswer_data() {
 
 // An answer whose end is the closing connection (no length, not chunked) is read to the close.
 // Whatever arrived is the answer: read once, never sent again, and a body cut short is caught by
-// the JSON check.
+// the JSON check. The same over plain HTTP and over TLS.
 void ApiTest::closeDelimitedAnswerIsAnAnswer() {
     QFETCH(QByteArray, wire);
     QFETCH(QString, message);
-    FakeService service;
-    QVERIFY(service.listen());
-    service.setHandler([&](const RecordedRequest&) { return Answer::rawBytes(wire, true); });
-    ZawaApi api(service.baseUrl());
-    api.setLang("en");
+    for (const bool tls : {false, true}) {
+        FakeService service;
+        QVERIFY(tls ? service.listenTls(trustedIdentity()) : service.listen());
+        service.setHandler([&](const RecordedRequest&) { return Answer::rawBytes(wire, true); });
+        ZawaApi api(service.baseUrl());
+        api.setLang("en");
 
-    for (const bool post : {false, true}) {
-        QJsonObject answer;
-        std::optional<ApiException> failure;
-        try {
-            answer = await(post ? api.post("donate", {{"amount", 500}}) : api.get("me"));
-        } catch (const ApiException& caught) {
-            failure = caught;
+        for (const bool post : {false, true}) {
+            QJsonObject answer;
+            std::optional<ApiException> failure;
+            try {
+                answer = await(post ? api.post("donate", {{"amount", 500}}) : api.get("me"));
+            } catch (const ApiException& caught) {
+                failure = caught;
+            }
+            if (message.isEmpty()) {
+                QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+                QCOMPARE(answer, parse(FaultServer::successBody()));
+                continue;
+            }
+            QVERIFY(failure);
+            QCOMPARE(failure->message, message);
+            QCOMPARE(failure->sessionEnded, false);
         }
-        if (message.isEmpty()) {
-            QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
-            QCOMPARE(answer, parse(FaultServer::successBody()));
-            continue;
-        }
-        QVERIFY(failure);
-        QCOMPARE(failure->message, message);
-        QCOMPARE(failure->sessionEnded, false);
+        QTest::qWait(50); // a request sent again by mistake would show up here
+        QCOMPARE(service.requests().size(), 2);
+        QCOMPARE(service.requests()[0].method, QByteArray("GET"));
+        QCOMPARE(service.requests()[1].method, QByteArray("POST"));
     }
-    QTest::qWait(50); // a request sent again by mistake would show up here
-    QCOMPARE(service.requests().size(), 2);
-    QCOMPARE(service.requests()[0].method, QByteArray("GET"));
-    QCOMPARE(service.requests()[1].method, QByteArray("POST"));
 }
 
 void ApiTest::limitCoversWholeExchange() {
