@@ -40,7 +40,7 @@ private slots:
 
         QProcess program;
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(ZAWADIO_PROGRAM), {QStringLiteral("--unused-argument")});
+        program.start(QStringLiteral(ZAWADIO_PROGRAM), {QStringLiteral("unused-argument")});
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         const bool finished = program.waitForFinished(30'000);
         if (!finished)
