@@ -20,8 +20,8 @@ private slots:
         const QStringList none;
         QTest::newRow("nothing") << none << Action::Run << none << QString();
         QTest::newRow("plain arguments go to the app")
-            << QStringList{"one", "zwei wörter"} << Action::Run
-            << QStringList{"one", "zwei wörter"} << QString();
+            << QStringList{"one", "zwei wörter"} << Action::Run << QStringList{"one", "zwei wörter"}
+            << QString();
         QTest::newRow("a lone dash is an argument")
             << QStringList{"-"} << Action::Run << QStringList{"-"} << QString();
         QTest::newRow("after -- everything is an argument")
@@ -29,8 +29,8 @@ private slots:
             << QStringList{"a", "--help", "--", "-x"} << QString();
         QTest::newRow("--help") << QStringList{"--help"} << Action::Help << none << QString();
         QTest::newRow("-h") << QStringList{"-h"} << Action::Help << none << QString();
-        QTest::newRow("--version") << QStringList{"--version"} << Action::Version << none
-                                   << QString();
+        QTest::newRow("--version")
+            << QStringList{"--version"} << Action::Version << none << QString();
         QTest::newRow("-v") << QStringList{"-v"} << Action::Version << none << QString();
         QTest::newRow("help wins over version, in either order")
             << QStringList{"--version", "-h"} << Action::Help << none << QString();
@@ -43,8 +43,7 @@ private slots:
         QTest::newRow("short options do not combine")
             << QStringList{"-hv"} << Action::Invalid << none << "-hv";
         QTest::newRow("an error wins over help and version, the first one is named")
-            << QStringList{"--help", "--one", "-v", "--two"} << Action::Invalid << none
-            << "--one";
+            << QStringList{"--help", "--one", "-v", "--two"} << Action::Invalid << none << "--one";
         QTest::newRow("Qt's own options are not the program's")
             << QStringList{"-platform", "offscreen"} << Action::Invalid << none << "-platform";
     }
@@ -72,9 +71,9 @@ private slots:
         const QString help = zawadio::helpText();
         QVERIFY(help.startsWith(QLatin1String("Usage: zawadio")));
         QVERIFY(help.endsWith(u'\n'));
-        for (const char* option : {"-h, --help", "-v, --version", "ZAWADIO_BASE_URL",
-                                   "ZAWADIO_REPORT_FIRST_FRAME", "ZAWADIO_QUIT_AFTER_FIRST_FRAME",
-                                   "ZAWADIO_QUIT_DELAY_MS"})
+        for (const char* option :
+             {"-h, --help", "-v, --version", "ZAWADIO_BASE_URL", "ZAWADIO_REPORT_FIRST_FRAME",
+              "ZAWADIO_QUIT_AFTER_FIRST_FRAME", "ZAWADIO_QUIT_DELAY_MS"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 };

@@ -60,12 +60,11 @@ private slots:
         const QString help = QStringLiteral("Usage: zawadio [^\\n]*\\n(.*\\n)*");
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
-        QTest::newRow("--help")
-            << QStringList{"--help"} << 0
-            << help + "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*" << QString();
-        QTest::newRow("unknown option")
-            << QStringList{"--bogus"} << 2 << QString()
-            << "zawadio: unknown option '--bogus'[^\\n]*\\n";
+        QTest::newRow("--help") << QStringList{"--help"} << 0
+                                << help + "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*"
+                                << QString();
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
+                                        << "zawadio: unknown option '--bogus'[^\\n]*\\n";
         QTest::newRow("unknown option after a valid one")
             << QStringList{"--version", "-q"} << 2 << QString()
             << "zawadio: unknown option '-q'[^\\n]*\\n";
