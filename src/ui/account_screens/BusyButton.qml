@@ -16,7 +16,6 @@ FilledButton {
     text: busy ? "" : label
 
     Accessible.name: label
-    Accessible.busy: busy
 
     BusyIndicator {
         anchors.centerIn: parent
