@@ -126,10 +126,10 @@ Item {
             tryVerify(function () { accept = findOnTop("acceptButton"); return accept !== null })
             wait(300) // the dialog has opened
             mouseClick(accept)
-            tryVerify(function () { return !App.signedIn }, 10000)
-            compare(App.tab, 0)
+            tryVerify(function () { return !App.signedIn && App.tab === 0 }, 10000)
             App.tab = 3
-            verify(findChild(account(), "signedOutHeader").visible)
+            // The sign-out is announced once its last step (a new session) is done.
+            tryVerify(function () { return findChild(account(), "signedOutHeader").visible }, 10000)
         }
 
         function test_3_signIn() {
@@ -140,9 +140,13 @@ Item {
             keyClick(Qt.Key_Return)
             verify(findChild(page, "passwordInput").activeFocus)
             type("demo1234")
+            // The tab below changes while it is hidden, then shows again.
+            App.tab = 0
             keyClick(Qt.Key_Return)
             tryVerify(function () { return App.signedIn }, 10000)
             tryCompare(Navigator, "depth", 0)
+            App.tab = 3
+            wait(100)
             compare(App.user.name, "Amina Juma")
             compare(findChild(findChild(account(), "profileHeader"), "initials").text, "AJ")
         }

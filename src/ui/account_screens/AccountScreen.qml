@@ -75,11 +75,15 @@ Page {
                     objectName: "myOrgCardSlot"
                     Layout.fillWidth: true
                     active: App.hasOrg
-                    visible: active && item !== null && item.visible
+                    visible: active && item !== null && item.showing
                     sourceComponent: MyOrgCard {}
                 }
 
-                ColumnLayout {
+                // A positioner, not a layout: the rows are made anew on every change, also while
+                // the tab is hidden, and Qt 6.4's layouts can keep a deleted row until they are
+                // shown again.
+                Column {
+                    id: rowColumn
                     objectName: "accountRows"
                     Layout.fillWidth: true
                     spacing: 0
@@ -88,7 +92,7 @@ Page {
                         model: account.rows
                         delegate: Loader {
                             required property var modelData
-                            Layout.fillWidth: true
+                            width: rowColumn.width
                             sourceComponent: modelData.kind === "section" ? sectionRow : itemRow
                         }
                     }
@@ -96,6 +100,8 @@ Page {
 
                 OutlinedButton {
                     objectName: "signOutButton"
+                    topInset: 0
+                    bottomInset: 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
                     Layout.topMargin: 12

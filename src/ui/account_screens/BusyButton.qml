@@ -12,6 +12,8 @@ FilledButton {
     property bool busy: false
 
     implicitHeight: 50
+    topInset: 0
+    bottomInset: 0
     enabled: !busy
     text: busy ? "" : label
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Zawadio
 
 // The language picker: Kiswahili, then English; the current one carries a check mark. A choice
@@ -17,16 +16,17 @@ Item {
         id: choices
     }
 
-    ColumnLayout {
+    // A positioner: the rows are made anew when the choice changes.
+    Column {
         id: column
         width: parent.width
         spacing: 0
 
         Label {
-            Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.bottomMargin: 8
+            width: column.width
+            leftPadding: 24
+            rightPadding: 24
+            bottomPadding: 8
             text: sheet.title
             font.pixelSize: 18
             font.weight: Font.Bold
@@ -38,7 +38,7 @@ Item {
             delegate: PickerRow {
                 required property var modelData
                 objectName: "language-" + modelData.value
-                Layout.fillWidth: true
+                width: column.width
                 text: modelData.label
                 current: modelData.current
                 focus: modelData.current

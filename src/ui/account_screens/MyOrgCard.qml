@@ -12,9 +12,38 @@ Card {
     objectName: "myOrgCard"
 
     readonly property bool loaded: loader.status === ApiLoader.Content
+    // Whether there is anything to show: the loading or error view, or an organisation.
+    readonly property bool showing: !loaded || summary.hasOrg
 
-    visible: !loaded || summary.hasOrg
-    implicitHeight: visible ? body.implicitHeight + 32 : 0
+    implicitHeight: showing ? body.implicitHeight + 32 : 0
+
+    // One of the three figures: the value in bold over its label, each a third of the row.
+    component Figure: ColumnLayout {
+        property string value
+        property string label
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 2
+
+        Label {
+            Layout.fillWidth: true
+            text: parent.value
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 16
+            font.weight: Font.Bold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
+        }
+        Label {
+            Layout.fillWidth: true
+            text: parent.label
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            color: Material.hintTextColor
+            font.pixelSize: 12
+        }
+    }
 
     ApiLoader {
         id: loader
@@ -101,36 +130,20 @@ Card {
             visible: card.loaded
             spacing: 8
 
-            Repeater {
-                model: [
-                    { value: summary.members, label: App.t("members_cap") },
-                    { value: summary.events, label: App.t("events") },
-                    { value: summary.raised, label: App.t("raised") }
-                ]
-                delegate: ColumnLayout {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    spacing: 2
-
-                    Label {
-                        Layout.fillWidth: true
-                        text: modelData.value
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: 16
-                        font.weight: Font.Bold
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 9
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: modelData.label
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        color: Material.hintTextColor
-                        font.pixelSize: 12
-                    }
-                }
+            Figure {
+                objectName: "membersFigure"
+                value: summary.members
+                label: App.t("members_cap")
+            }
+            Figure {
+                objectName: "eventsFigure"
+                value: summary.events
+                label: App.t("events")
+            }
+            Figure {
+                objectName: "raisedFigure"
+                value: summary.raised
+                label: App.t("raised")
             }
         }
 

@@ -36,6 +36,8 @@ Card {
         }
         FilledButton {
             objectName: "signInButton"
+            topInset: 0
+            bottomInset: 0
             Layout.fillWidth: true
             Layout.preferredHeight: 48
             text: App.t("sign_in")
@@ -43,6 +45,8 @@ Card {
         }
         OutlinedButton {
             objectName: "createAccountButton"
+            topInset: 0
+            bottomInset: 0
             Layout.fillWidth: true
             Layout.preferredHeight: 48
             text: App.t("create_account")
