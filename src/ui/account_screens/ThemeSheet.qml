@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zawadio
 
 // The appearance picker: as the device, light, dark; the current one carries a check mark. A
@@ -16,17 +17,18 @@ Item {
         id: choices
     }
 
-    // A positioner: the rows are made anew when the choice changes.
-    Column {
+    // A layout, so the sheet knows its height at once: it opens at that height. (The rows are
+    // made anew only while the sheet closes.)
+    ColumnLayout {
         id: column
         width: parent.width
         spacing: 0
 
         Label {
-            width: column.width
-            leftPadding: 24
-            rightPadding: 24
-            bottomPadding: 8
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.bottomMargin: 8
             text: sheet.title
             font.pixelSize: 18
             font.weight: Font.Bold
@@ -38,7 +40,7 @@ Item {
             delegate: PickerRow {
                 required property var modelData
                 objectName: "theme-" + modelData.value
-                width: column.width
+                Layout.fillWidth: true
                 text: modelData.label
                 symbol: modelData.icon
                 current: modelData.current
