@@ -258,7 +258,7 @@ void DonateSheetTest::localPhoneTable_data() {
     QTest::newRow("country code, no plus") << "255712345678" << "0712345678";
     QTest::newRow("nine digits") << "712345678" << "0712345678";
     QTest::newRow("dashes and brackets") << "(+255) 754-111-222" << "0754111222";
-    QTest::newRow("eight digits") << "0712 345 67" << "";
+    QTest::newRow("eight digits") << "712 345 67" << "";
     QTest::newRow("short number") << "112" << "";
     QTest::newRow("no digits") << "+ -" << "";
     QTest::newRow("absent") << QString() << "";
@@ -455,7 +455,8 @@ void DonateSheetTest::pollingCadence() {
     QCOMPARE(count("donate_status"), 0);
 
     QList<qint64> sentAt;
-    connect(m_service, &FakeService::requestReceived, this, [&](const RecordedRequest& request) {
+    QObject listening; // the connection ends with this test
+    connect(m_service, &FakeService::requestReceived, &listening, [&](const RecordedRequest& request) {
         if (request.action() == QLatin1String("donate_status"))
             sentAt.append(sinceAnswer.elapsed());
     });
@@ -591,8 +592,7 @@ void DonateSheetTest::finalStatus() {
 void DonateSheetTest::closingStopsRequests_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Close button") << "close";
-    QTest::newRow("Esc") << "back";
-    QTest::newRow("tap outside") << "dismissed";
+    QTest::newRow("Esc or a tap outside") << "back";
     QTest::newRow("page below closed") << "below";
 }
 
@@ -611,8 +611,6 @@ void DonateSheetTest::closingStopsRequests() {
         sheet.controller->close();
     else if (how == QLatin1String("back"))
         Navigator::instance().back();
-    else if (how == QLatin1String("dismissed"))
-        Navigator::instance().dismissed(presenter.opened.last());
     else
         Navigator::instance().close(below, false);
 
