@@ -262,8 +262,6 @@ FocusScope {
                         labelColor: "white"
                         onClicked: sheet.pay()
 
-                        Accessible.busy: controller.busy
-
                         contentItem: Item {
                             implicitWidth: payRow.implicitWidth
                             implicitHeight: payRow.implicitHeight
