@@ -201,6 +201,11 @@ constexpr Row kRows[] = {
     {"update_needed",        "A newer version of Zawadio is needed. Please update the app.", "Toleo jipya la Zawadio linahitajika. Tafadhali sasisha app."},
     {"update_now",           "Update now", "Sasisha sasa"},
     {"update_available",     "A new version of the app ({version}) is available.", "Toleo jipya la app ({version}) lipo."},
+
+    // The app's own texts, after every key above
+    {"store_unavailable",    "The computer's secure storage is not available right now.", "Hifadhi salama ya kompyuta haipatikani kwa sasa."},
+    {"store_sign_in_again",  "The computer's secure storage is not available, so you will need to sign in again the next time you open Zawadio.", "Hifadhi salama ya kompyuta haipatikani, kwa hiyo utahitaji kuingia tena utakapofungua Zawadio wakati ujao."},
+    {"back",                 "Back", "Rudi"},
 };
 // clang-format on
 

@@ -87,7 +87,7 @@ ColumnLayout {
                 spacing: 14
 
                 Icon {
-                    symbol: card.modelData.kind === "bank" ? "bank" : "smartphone"
+                    symbol: card.modelData.kind === "bank" ? "bank" : "phone"
                     color: Colors.accentOrange
                 }
                 ColumnLayout {
