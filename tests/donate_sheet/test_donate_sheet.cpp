@@ -744,6 +744,7 @@ void DonateSheetTest::joinAsMember() {
 
 void DonateSheetTest::guestRegistersBeforeJoining() {
     answer("donate_status", {statusAnswer("completed")});
+    answer("me", {ok({})}); // the refresh after the payment finds nobody signed in
     answer("join", {ok({{"message", "Joined"}})});
     Presenter presenter;
     Sheet sheet(presenter);
