@@ -201,6 +201,12 @@ constexpr Row kRows[] = {
     {"update_needed",        "A newer version of Zawadio is needed. Please update the app.", "Toleo jipya la Zawadio linahitajika. Tafadhali sasisha app."},
     {"update_now",           "Update now", "Sasisha sasa"},
     {"update_available",     "A new version of the app ({version}) is available.", "Toleo jipya la app ({version}) lipo."},
+
+    // The directory's search field and saving an organisation's QR code for print
+    {"clear_search",         "Clear search", "Futa utafutaji"},
+    {"save_qr",              "Save QR code…", "Hifadhi QR code…"},
+    {"qr_saved",             "QR code saved.", "QR code imehifadhiwa."},
+    {"qr_save_failed",       "The QR code could not be saved.", "QR code haikuweza kuhifadhiwa."},
 };
 // clang-format on
 

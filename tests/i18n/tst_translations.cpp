@@ -45,7 +45,8 @@ const QStringList kExpectedKeys = {
     u"confirm_password"_s, u"location"_s, u"save"_s, u"no_donations"_s, u"total_given"_s,
     u"no_memberships"_s, u"no_my_events"_s, u"no_notifications"_s, u"status_pending"_s,
     u"status_verified"_s, u"status_completed"_s, u"status_rejected"_s, u"scan_hint"_s,
-    u"update_needed"_s, u"update_now"_s, u"update_available"_s,
+    u"update_needed"_s, u"update_now"_s, u"update_available"_s, u"clear_search"_s, u"save_qr"_s, u"qr_saved"_s,
+    u"qr_save_failed"_s,
 };
 // clang-format on
 
@@ -94,7 +95,7 @@ void TranslationsTest::tablesHoldTheSameKeysInOrder() {
 
     QCOMPARE(keysOf(english), kExpectedKeys);
     QCOMPARE(keysOf(swahili), kExpectedKeys);
-    QCOMPARE(QSet<QString>(kExpectedKeys.begin(), kExpectedKeys.end()).size(), 158);
+    QCOMPARE(QSet<QString>(kExpectedKeys.begin(), kExpectedKeys.end()).size(), 162);
 
     for (const auto* table : {&english, &swahili}) {
         for (const auto& [key, text] : *table) {
