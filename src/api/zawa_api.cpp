@@ -1,5 +1,7 @@
 #include "api/zawa_api.h"
 
+#include "api/header_values.h"
+
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,19 +71,16 @@ bool carriesAnswer(const QNetworkReply& reply) {
     }
 }
 
-// Whether the whole body arrived. Qt can hand over a body cut short by a closed connection as a
-// complete answer, so an answer must announce its length and the body must have it: an
-// announced length that is not a decimal number, or a body that only the closing connection
-// delimits, cannot be trusted. The requests ask for uncompressed answers, so Qt hands over the
-// very bytes that the length counts. Qt does not always report a broken chunked body either; one
-// cut short then fails the JSON check, unless only its closing empty chunk is missing, in which
-// case nothing of the answer is.
+// Whether the whole body arrived, as far as the framing can tell. Qt can hand over a body cut
+// short by a closed connection as a complete answer, so where an answer announces its length the
+// body must have it, and an announced length that is not a decimal number cannot be trusted. The
+// requests ask for uncompressed answers, so Qt hands over the very bytes that the length counts.
+// Without a length the answer is chunked or ends where the connection closes; its body is taken
+// as it arrived, and one cut short then fails the JSON check (a chunked answer missing only its
+// closing empty chunk lacks nothing of the answer).
 bool bodyComplete(const QNetworkReply& reply, qsizetype received) {
-    if (!reply.hasRawHeader("Content-Length")) {
-        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
-               status == 204 || status == 304;
-    }
+    if (!reply.hasRawHeader("Content-Length"))
+        return true;
     const QByteArray text = reply.rawHeader("Content-Length").trimmed();
     const bool decimal = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
         return c >= '0' && c <= '9';
@@ -117,6 +116,17 @@ private:
     QByteArray m_bytes;
     qint64 m_position = 0;
 };
+
+// Qt writes header values to the wire as they are, so a line break in one would start a header
+// line of its own. A value that is not safe is left out of the request; its text is never
+// printed, since it may be the session token.
+void setSessionHeader(QNetworkRequest& request, const char* name, const QString& value) {
+    const QByteArray bytes = value.toUtf8();
+    if (isSafeHeaderValue(bytes))
+        request.setRawHeader(name, bytes);
+    else
+        qWarning("zawadio: header %s left out, its value cannot be sent", name);
+}
 
 struct DeleteLater {
     void operator()(QObject* object) const {
@@ -234,11 +244,11 @@ QCoro::Task<std::optional<ZawaApi::HttpAnswer>> ZawaApi::attempt(QNetworkAccessM
     // URL and headers are built now, so a second attempt carries the current token and language.
     QNetworkRequest request(uri(action, query));
     request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("X-Zawa-Lang", m_lang.toUtf8());
+    setSessionHeader(request, "X-Zawa-Lang", m_lang);
     if (!m_device.isEmpty())
-        request.setRawHeader("X-Zawa-Device", m_device.toUtf8());
+        setSessionHeader(request, "X-Zawa-Device", m_device);
     if (m_token)
-        request.setRawHeader("X-Zawa-Token", m_token->toUtf8());
+        setSessionHeader(request, "X-Zawa-Token", *m_token);
     if (body)
         request.setRawHeader("Content-Type", "application/json; charset=utf-8");
     // Uncompressed answers keep their Content-Length comparable with the bytes received.

@@ -1,6 +1,7 @@
 #include "app_state/app_state.h"
 
 #include "api/base_url.h"
+#include "api/header_values.h"
 #include "async/fire_and_forget.h"
 #include "i18n/translations.h"
 #include "records/records.h"
@@ -8,7 +9,9 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace zawadio {
 
@@ -75,30 +78,40 @@ std::optional<QJsonObject> AppState::myOrg() const {
 }
 
 int AppState::count(const QString& key) const {
-    return static_cast<int>(records::integer(m_counts, key));
+    // Clamped, so a number too large for an int never wraps round to a small or negative count.
+    constexpr qint64 lowest = std::numeric_limits<int>::min();
+    constexpr qint64 highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(records::integer(m_counts, key), lowest, highest));
 }
 
 QString AppState::t(const QString& key) const {
     return i18n::tr(m_api->lang(), key);
 }
 
+QString AppState::storeWarning() const {
+    return m_storeWarningKey.isEmpty() ? QString() : t(m_storeWarningKey);
+}
+
 QString AppState::takeStoreWarning() {
-    QString warning = std::exchange(m_storeWarning, QString());
-    if (!warning.isEmpty())
+    const QString warning = storeWarning();
+    if (!std::exchange(m_storeWarningKey, QString()).isEmpty())
         emit storeWarningChanged();
     return warning;
 }
 
-void AppState::warnStoreUnavailable() {
-    if (m_storeWarned)
+void AppState::reportStoreFailure() {
+    if (!std::exchange(m_storeFailed, false))
         return;
-    m_storeWarned = true;
-    m_storeWarning =
-        m_api->lang() == QLatin1String("sw")
-            ? QStringLiteral("Hifadhi salama ya kompyuta haipatikani, kwa hiyo utahitaji "
-                             "kuingia tena utakapofungua Zawadio wakati ujao.")
-            : QStringLiteral("The computer's secure storage is not available, so you will need "
-                             "to sign in again the next time you open Zawadio.");
+    // "Sign in again" only when the token in use lives in memory alone; once that was said, the
+    // milder note adds nothing.
+    const bool lost = m_api->token() && !m_tokenKept;
+    const QString key =
+        lost ? QStringLiteral("store_sign_in_again") : QStringLiteral("store_unavailable");
+    if (m_storeWarningsGiven.contains(key) ||
+        m_storeWarningsGiven.contains(QStringLiteral("store_sign_in_again")))
+        return;
+    m_storeWarningsGiven.append(key);
+    m_storeWarningKey = key;
     emit storeWarningChanged();
 }
 
@@ -120,13 +133,19 @@ QCoro::Task<> AppState::start() {
     std::optional<QString> token;
     try {
         token = co_await m_store.read(Store::tokenKey);
+        m_tokenKept = token.has_value();
     } catch (const StoreError&) {
-        // The token of this run, if one was obtained, is kept in memory only.
+        // The token this run already has, if any, stays in use.
         token = m_api->token();
-        warnStoreUnavailable();
+        m_storeFailed = true;
     }
+    // A stored token that cannot go out in a header counts as none, and so does the token of an
+    // ended session; a new session replaces it.
+    if (token && (!isUsableToken(*token) || token == m_endedToken))
+        token.reset();
     m_api->setToken(token);
 
+    bool sessionEnded = false;
     try {
         if (!token)
             co_await newToken();
@@ -136,23 +155,45 @@ QCoro::Task<> AppState::start() {
         m_started = true;
     } catch (const ApiException& failure) {
         m_error = failure.message;
+        sessionEnded = failure.sessionEnded;
     }
+    // The message is shown like any other, but the next try starts a new session rather than
+    // sending the ended one's token again.
+    if (sessionEnded)
+        co_await dropEndedToken();
+    reportStoreFailure();
     emit changed();
+}
+
+QCoro::Task<> AppState::dropEndedToken() {
+    const std::optional<QString> ended = m_api->token();
+    m_api->setToken(std::nullopt);
+    m_tokenKept = false;
+    try {
+        co_await m_store.deleteToken();
+    } catch (const StoreError&) {
+        m_endedToken = ended;
+        m_storeFailed = true;
+    }
 }
 
 QCoro::Task<> AppState::newToken() {
     m_api->setToken(std::nullopt);
     const QJsonObject answer = co_await m_api->get(QStringLiteral("hello"));
-    const auto token = records::nonEmptyText(answer, QStringLiteral("token"));
-    if (!token)
+    // A token that cannot go out in a header is as good as none.
+    const auto token = records::optionalText(answer, QStringLiteral("token"));
+    if (!token || !isUsableToken(*token))
         throw ApiException(m_api->unreadableAnswer());
     m_api->setToken(*token);
+    m_tokenKept = false;
     m_config = records::object(answer, QStringLiteral("app"));
     try {
         co_await m_store.write(Store::tokenKey, *token);
+        m_tokenKept = true;
     } catch (const StoreError&) {
-        warnStoreUnavailable();
+        m_storeFailed = true;
     }
+    reportStoreFailure();
 }
 
 QCoro::Task<> AppState::hello() {
@@ -197,7 +238,8 @@ QCoro::Task<> AppState::logout() {
     try {
         co_await m_store.deleteToken();
     } catch (const StoreError&) {
-        warnStoreUnavailable();
+        // The new session's token replaces the stored one.
+        m_storeFailed = true;
     }
     m_user.reset();
     m_counts = QJsonObject();
@@ -207,6 +249,7 @@ QCoro::Task<> AppState::logout() {
     } catch (const ApiException&) {
         // Runs without a token until the next start fetches one.
     }
+    reportStoreFailure();
     emit changed();
 }
 

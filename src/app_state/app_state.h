@@ -87,9 +87,10 @@ public:
     // The text of a translation key in the current language.
     Q_INVOKABLE QString t(const QString& key) const;
 
-    // A one-time note that the credential store could not be used, so the sign-in lasts only
-    // for this run; empty when there is nothing to say. Taking it clears it.
-    QString storeWarning() const { return m_storeWarning; }
+    // A one-time note, in the current language, that the credential store could not be used;
+    // empty when there is nothing to say. It asks the user to sign in again next time only when
+    // the token in use really is not kept. Taking it clears it.
+    QString storeWarning() const;
     Q_INVOKABLE QString takeStoreWarning();
 
     // --- operations
@@ -129,7 +130,11 @@ signals:
 
 private:
     void setThemeMode(ThemeMode mode);
-    void warnStoreUnavailable();
+    // Drops the token of a session the service ended, from the client and from the store.
+    QCoro::Task<> dropEndedToken();
+    // After an operation on the token: when the credential store failed during it, prepares the
+    // warning that fits what happened to the token in use.
+    void reportStoreFailure();
 
     Store m_store;
     ZawaApi* m_api;
@@ -141,8 +146,15 @@ private:
     int m_tab = 0;
     ThemeMode m_themeMode = ThemeMode::System;
     bool m_updateClosed = false;
-    bool m_storeWarned = false;
-    QString m_storeWarning;
+    // Whether the token in use is the one in the credential store.
+    bool m_tokenKept = false;
+    // The credential store failed since the last report.
+    bool m_storeFailed = false;
+    // The token of an ended session that the store could not remove: it is never used again.
+    std::optional<QString> m_endedToken;
+    // The translation key of the warning waiting to be taken, and the keys already given.
+    QString m_storeWarningKey;
+    QStringList m_storeWarningsGiven;
 };
 
 // The single application state.

@@ -202,7 +202,10 @@ constexpr Row kRows[] = {
     {"update_now",           "Update now", "Sasisha sasa"},
     {"update_available",     "A new version of the app ({version}) is available.", "Toleo jipya la app ({version}) lipo."},
 
-    // The directory's search field and saving an organisation's QR code for print
+    // The app's own texts, after every key above
+    {"store_unavailable",    "The computer's secure storage is not available right now.", "Hifadhi salama ya kompyuta haipatikani kwa sasa."},
+    {"store_sign_in_again",  "The computer's secure storage is not available, so you will need to sign in again the next time you open Zawadio.", "Hifadhi salama ya kompyuta haipatikani, kwa hiyo utahitaji kuingia tena utakapofungua Zawadio wakati ujao."},
+    {"back",                 "Back", "Rudi"},
     {"clear_search",         "Clear search", "Futa utafutaji"},
     {"save_qr",              "Save QR code…", "Hifadhi QR code…"},
     {"qr_saved",             "QR code saved.", "QR code imehifadhiwa."},

@@ -16,17 +16,23 @@ public:
     }
     QCoro::Task<> write(QString key, QString value) override {
         failIfUnavailable();
+        if (writeFails)
+            throw StoreError("credential store refused the write");
         secrets.insert(key, value);
         co_return;
     }
     QCoro::Task<> remove(QString key) override {
         failIfUnavailable();
+        if (removeFails)
+            throw StoreError("credential store refused the removal");
         secrets.remove(key);
         co_return;
     }
 
     QHash<QString, QString> secrets;
-    bool unavailable = false;
+    bool unavailable = false; // every operation fails
+    bool writeFails = false;
+    bool removeFails = false;
 
 private:
     void failIfUnavailable() const {

@@ -30,7 +30,7 @@ QSettings& Store::preferences() {
 
 QCoro::Task<std::optional<QString>> Store::read(QString key) {
     if (key == tokenKey)
-        co_return co_await m_secrets->read(key);
+        co_return co_await m_secrets->read(tokenEntry);
     const QVariant value = preferences().value(key);
     if (!value.isValid())
         co_return std::nullopt;
@@ -39,7 +39,7 @@ QCoro::Task<std::optional<QString>> Store::read(QString key) {
 
 QCoro::Task<> Store::write(QString key, QString value) {
     if (key == tokenKey) {
-        co_await m_secrets->write(key, value);
+        co_await m_secrets->write(tokenEntry, value);
         co_return;
     }
     QSettings& settings = preferences();
@@ -51,7 +51,7 @@ QCoro::Task<> Store::write(QString key, QString value) {
 }
 
 QCoro::Task<> Store::deleteToken() {
-    co_await m_secrets->remove(tokenKey);
+    co_await m_secrets->remove(tokenEntry);
 }
 
 } // namespace zawadio

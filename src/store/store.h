@@ -20,6 +20,10 @@ public:
     static inline const QString langKey = QStringLiteral("lang");
     static inline const QString themeKey = QStringLiteral("theme");
     static inline const QString tokenKey = QStringLiteral("token");
+    // The name of the token's entry in the credential store. Windows' credential store files an
+    // entry under this name alone, whatever the service, so it carries the app's name; an entry
+    // named just "token" may be another program's and is never read, replaced or removed.
+    static inline const QString tokenEntry = QStringLiteral("zawadio/session-token");
 
     // The preferences file the app uses: an INI file in the user's configuration folder.
     static QString defaultPreferencesFile();

@@ -62,6 +62,8 @@ private slots:
 
     void headersInOrder_data();
     void headersInOrder();
+    void unsafeHeaderValueNeverReachesTheWire_data();
+    void unsafeHeaderValueNeverReachesTheWire();
 
     void postBody_data();
     void postBody();
@@ -76,6 +78,8 @@ private slots:
     void transportFailure();
     void chunkedFramingFaultIsNeverASuccess_data();
     void chunkedFramingFaultIsNeverASuccess();
+    void closeDelimitedAnswerIsAnAnswer_data();
+    void closeDelimitedAnswerIsAnAnswer();
     void limitCoversWholeExchange();
     void retryUsesCurrentTokenAndLanguage();
     void lateAnswerIsIgnored();
@@ -211,6 +215,64 @@ void ApiTest::headersInOrder() {
     await(post ? api.post("me") : api.get("me"));
     QCOMPARE(service.requests().size(), 1);
     QCOMPARE(ownHeaders(service.requests()[0]), expected);
+}
+
+void ApiTest::unsafeHeaderValueNeverReachesTheWire_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QByteArray>("leftOut");
+
+    QTest::newRow("token with CR LF") << "sw"
+                                      << "PC"
+                                      << "abc\r\nX-Evil: 1" << QByteArray("X-Zawa-Token");
+    QTest::newRow("token with LF only") << "sw"
+                                        << "PC"
+                                        << "abc\nX-Evil: 1" << QByteArray("X-Zawa-Token");
+    QTest::newRow("token with NUL")
+        << "sw"
+        << "PC" << QString::fromLatin1("ab\0c", 4) << QByteArray("X-Zawa-Token");
+    QTest::newRow("language with CR LF") << "en\r\nX-Evil: 1"
+                                         << "PC"
+                                         << "t0k" << QByteArray("X-Zawa-Lang");
+    QTest::newRow("device with CR") << "sw"
+                                    << "PC\rX-Evil: 1"
+                                    << "t0k" << QByteArray("X-Zawa-Device");
+}
+
+// A value that would break the header block is left out; the request carries the other headers
+// and nothing of the broken value.
+void ApiTest::unsafeHeaderValueNeverReachesTheWire() {
+    QFETCH(QString, lang);
+    QFETCH(QString, device);
+    QFETCH(QString, token);
+    QFETCH(QByteArray, leftOut);
+    FakeService service;
+    QVERIFY(service.listen());
+    service.setHandler([](const RecordedRequest&) {
+        return Answer::json(200, {{"success", true}});
+    });
+    ZawaApi api(service.baseUrl());
+    api.setLang(lang);
+    api.setDevice(device);
+    api.setToken(token);
+
+    for (const bool post : {false, true}) {
+        service.clearRequests();
+        await(post ? api.post("me") : api.get("me"));
+        QCOMPARE(service.requests().size(), 1);
+        const RecordedRequest request = service.requests()[0];
+        QVERIFY(!request.hasHeader("X-Evil"));
+        QVERIFY(!request.hasHeader(leftOut));
+        QCOMPARE(request.header("Accept"), QByteArray("application/json"));
+        for (const QByteArray& kept :
+             {QByteArray("X-Zawa-Lang"), QByteArray("X-Zawa-Device"), QByteArray("X-Zawa-Token")}) {
+            if (kept != leftOut)
+                QVERIFY2(request.hasHeader(kept), kept.constData());
+        }
+        for (const auto& [name, value] : request.headers)
+            QVERIFY2(!value.contains("Evil") && !name.contains("Evil"), name.constData());
+    }
 }
 
 void ApiTest::postBody_data() {
@@ -485,7 +547,6 @@ void ApiTest::transportFailure_data() {
         {"close mid-answer", Fault::CloseMidAnswer},
         {"garbage status line", Fault::GarbageStatusLine},
         {"bad content length", Fault::BadContentLength},
-        {"header without colon", Fault::HeaderWithoutColon},
         {"trickle beyond the limit", Fault::Trickle},
         {"untrusted tls", Fault::UntrustedTls},
     };
@@ -556,6 +617,68 @@ void ApiTest::chunkedFramingFaultIsNeverASuccess() {
         QCOMPARE(server.requests().size(), 1);
     else
         QVERIFY(server.requests().size() == 1 || server.requests().size() == 2);
+}
+
+void ApiTest::closeDelimitedAnswerIsAnAnswer_data() {
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("message"); // empty: the call succeeds with the success body
+
+    const QByteArray json = "Content-Type: application/json\r\n";
+    const QByteArray success = FaultServer::successBody();
+    QTest::newRow("HTTP/1.0 without length")
+        << "HTTP/1.0 200 OK\r\n" + json + "\r\n" + success << "";
+    QTest::newRow("Connection: close without length")
+        << "HTTP/1.1 200 OK\r\n" + json + "Connection: close\r\n\r\n" + success << "";
+    QTest::newRow("no headers at all") << "HTTP/1.0 200 OK\r\n\r\n" + success << "";
+    // Qt drops the whole header block for one bad line and reads to the close; the body that
+    // arrived is whole, so it is the answer.
+    QTest::newRow("header line without colon")
+        << *FaultServer::answer(Fault::HeaderWithoutColon).raw << "";
+    QTest::newRow("failure answer")
+        << "HTTP/1.1 502 Bad Gateway\r\n" + json +
+               "Connection: close\r\n\r\n{\"success\":false,\"message\":\"Imeshindikana\"}"
+        << "Imeshindikana";
+    QTest::newRow("cut short") << "HTTP/1.0 200 OK\r\n" + json + "\r\n" +
+                                      success.left(success.size() / 2)
+                               << englishUnreadable;
+    QTest::newRow("empty") << "HTTP/1.0 200 OK\r\n" + json + "\r\n" << englishUnreadable;
+}
+
+// An answer whose end is the closing connection (no length, not chunked) is read to the close.
+// Whatever arrived is the answer: read once, never sent again, and a body cut short is caught by
+// the JSON check. The same over plain HTTP and over TLS.
+void ApiTest::closeDelimitedAnswerIsAnAnswer() {
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, message);
+    for (const bool tls : {false, true}) {
+        FakeService service;
+        QVERIFY(tls ? service.listenTls(trustedIdentity()) : service.listen());
+        service.setHandler([&](const RecordedRequest&) { return Answer::rawBytes(wire, true); });
+        ZawaApi api(service.baseUrl());
+        api.setLang("en");
+
+        for (const bool post : {false, true}) {
+            QJsonObject answer;
+            std::optional<ApiException> failure;
+            try {
+                answer = await(post ? api.post("donate", {{"amount", 500}}) : api.get("me"));
+            } catch (const ApiException& caught) {
+                failure = caught;
+            }
+            if (message.isEmpty()) {
+                QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+                QCOMPARE(answer, parse(FaultServer::successBody()));
+                continue;
+            }
+            QVERIFY(failure);
+            QCOMPARE(failure->message, message);
+            QCOMPARE(failure->sessionEnded, false);
+        }
+        QTest::qWait(50); // a request sent again by mistake would show up here
+        QCOMPARE(service.requests().size(), 2);
+        QCOMPARE(service.requests()[0].method, QByteArray("GET"));
+        QCOMPARE(service.requests()[1].method, QByteArray("POST"));
+    }
 }
 
 void ApiTest::limitCoversWholeExchange() {

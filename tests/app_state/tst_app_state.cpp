@@ -1,6 +1,7 @@
 #include "app_state/app_state.h"
-#include "support/await.h"
+#include "i18n/translations.h"
 #include "store/memory_secret_store.h"
+#include "support/await.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -44,8 +45,8 @@ public:
                     seen.device = value;
             }
             requests.append(seen);
-            const auto [status, body] = answers.value(
-                seen.action, {404, json(R"({"success":false,"message":"unknown"})")});
+            const auto [status, body] =
+                answers.value(seen.action, {404, json(R"({"success":false,"message":"unknown"})")});
             return QHttpServerResponse(body, QHttpServerResponse::StatusCode(status));
         });
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
@@ -69,6 +70,9 @@ private:
     QHttpServer m_server;
     quint16 m_port = 0;
 };
+
+// The credential-store entry of the session token.
+const QString tokenEntry = QStringLiteral("zawadio/session-token");
 
 constexpr const char* helloAnswer =
     R"({"success":true,"token":"tok-new","app":{"min_build":1,"latest_build":3}})";
@@ -104,6 +108,8 @@ private slots:
 
     void firstStartGetsATokenThenTheUser() {
         auto state = newState();
+        // An entry under the bare name "token" may be another program's: it is not the app's.
+        m_secrets->secrets.insert("token", "not-ours");
         QSignalSpy changed(state.get(), &AppState::changed);
         await(state->start());
 
@@ -112,7 +118,8 @@ private slots:
         QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-new"));
         QCOMPARE(m_service->requests[1].lang, "sw"); // the test locale is not English
         QCOMPARE(m_service->requests[1].device, AppState::deviceName().toUtf8());
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-new");
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-new");
+        QCOMPARE(m_secrets->secrets.value("token"), "not-ours");
         QVERIFY(state->started());
         QVERIFY(!state->hasError());
         QVERIFY(state->signedIn());
@@ -123,7 +130,7 @@ private slots:
 
     void laterStartReusesTheStoredToken() {
         auto state = newState();
-        m_secrets->secrets.insert("token", "tok-stored");
+        m_secrets->secrets.insert(tokenEntry, "tok-stored");
         await(state->store().write("lang", "en"));
         await(state->start());
 
@@ -132,7 +139,7 @@ private slots:
         QCOMPARE(m_service->requests[0].token, std::optional<QByteArray>("tok-stored"));
         QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-stored"));
         QCOMPARE(m_service->requests[1].lang, "en");
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-stored");
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-stored");
         QCOMPARE(state->lang(), "en");
     }
 
@@ -176,11 +183,142 @@ private slots:
         QCOMPARE(state->errorText(), expected);
     }
 
-    void sessionEndedDuringStartKeepsTheToken() {
-        m_service->answer("me", R"({"success":false,"message":"Ingia tena"})", 401);
+    void tokenFromTheServiceIsChecked_data() {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("plain") << "tok-9f2" << true;
+        QTest::newRow("every printable sign") << "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~" << true;
+        QTest::newRow("1024 characters") << QString(1024, 'a') << true;
+        QTest::newRow("1025 characters") << QString(1025, 'a') << false;
+        QTest::newRow("line break") << "abc\r\nX-Evil: 1" << false;
+        QTest::newRow("space") << "abc def" << false;
+        QTest::newRow("tab") << "abc\tdef" << false;
+        QTest::newRow("DEL") << "abc\x7f" << false;
+        QTest::newRow("not ASCII") << "tok\u00e9n" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    // A token from the service that cannot go out in a header is an unreadable answer: it is
+    // neither stored nor used.
+    void tokenFromTheServiceIsChecked() {
+        QFETCH(QString, token);
+        QFETCH(bool, usable);
+        m_service->answers.insert("hello",
+                                  {200, QJsonObject{{"success", true},
+                                                    {"token", token},
+                                                    {"app", QJsonObject{{"min_build", 1}}}}});
         auto state = newState();
         await(state->start());
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-new");
+
+        if (usable) {
+            QVERIFY(state->started());
+            QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+            QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>(token.toLatin1()));
+            QCOMPARE(m_secrets->secrets.value(tokenEntry), token);
+            return;
+        }
+        QVERIFY(!state->started());
+        QCOMPARE(state->errorText(), "Seva imejibu kitu kisichosomeka.");
+        QCOMPARE(m_service->actions(), QStringList({"hello"}));
+        QVERIFY(!m_secrets->secrets.contains(tokenEntry));
+        QVERIFY(!state->api().token());
+    }
+    // A stored token that cannot go out in a header counts as none: a new session is started
+    // and its token replaces the stored one.
+    void storedTokenIsChecked_data() { tokenFromTheServiceIsChecked_data(); }
+    void storedTokenIsChecked() {
+        QFETCH(QString, token);
+        QFETCH(bool, usable);
+        auto state = newState();
+        m_secrets->secrets.insert(tokenEntry, token);
+        await(state->start());
+
+        QVERIFY(state->started());
+        QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+        const QString used = usable ? token : QStringLiteral("tok-new");
+        QCOMPARE(m_service->requests[0].token,
+                 usable ? std::optional<QByteArray>(token.toLatin1()) : std::nullopt);
+        QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>(used.toLatin1()));
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), used);
+    }
+
+    void sessionEndedDuringStartDropsTheToken_data() {
+        QTest::addColumn<QString>("endedBy");
+        QTest::addColumn<bool>("stored"); // a token from an earlier run
+        QTest::addColumn<bool>("removeFails");
+        QTest::newRow("me, first start") << "me" << false << false;
+        QTest::newRow("me, stored token") << "me" << true << false;
+        QTest::newRow("hello, stored token") << "hello" << true << false;
+        QTest::newRow("me, token cannot be removed") << "me" << true << true;
+    }
+    // The start screen shows the message, but the ended session's token is dropped, so "Try
+    // again" starts a new session instead of sending the dead token for ever.
+    void sessionEndedDuringStartDropsTheToken() {
+        QFETCH(QString, endedBy);
+        QFETCH(bool, stored);
+        QFETCH(bool, removeFails);
+        m_service->answer(endedBy, R"({"success":false,"message":"Ingia tena"})", 401);
+        auto state = newState();
+        if (stored)
+            m_secrets->secrets.insert(tokenEntry, "tok-new");
+        m_secrets->removeFails = removeFails;
+        await(state->start());
+        QVERIFY(!state->started());
+        QCOMPARE(state->errorText(), "Ingia tena");
+        QVERIFY(!state->api().token());
+        QCOMPARE(m_secrets->secrets.contains(tokenEntry), removeFails);
+
+        m_service->requests.clear();
+        m_service->answer("hello", R"({"success":true,"token":"tok-2","app":{"min_build":1}})");
+        m_service->answer("me", meSignedIn);
+        await(state->start());
+        QVERIFY(state->started());
+        QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+        QVERIFY(!m_service->requests[0].token);
+        QCOMPARE(m_service->requests[1].token, std::optional<QByteArray>("tok-2"));
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-2");
+    }
+
+    void storeWarningSaysWhatWasLost_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("warning"); // a translation key, or empty for none
+        QTest::newRow("nothing fails") << "none"
+                                       << "";
+        QTest::newRow("store down from the start") << "down"
+                                                   << "store_sign_in_again";
+        QTest::newRow("new token cannot be written") << "write"
+                                                     << "store_sign_in_again";
+        QTest::newRow("store down on a retry, token already kept") << "retry"
+                                                                   << "store_unavailable";
+        QTest::newRow("sign-out cannot remove the token") << "remove"
+                                                          << "store_unavailable";
+    }
+    // "Sign in again" is promised only when the token in use really is not in the store.
+    void storeWarningSaysWhatWasLost() {
+        QFETCH(QString, failure);
+        QFETCH(QString, warning);
+        auto state = newState();
+        await(state->store().write("lang", "en"));
+        m_secrets->unavailable = failure == "down";
+        m_secrets->writeFails = failure == "write";
+        m_secrets->removeFails = failure == "remove";
+        if (failure == "retry") {
+            m_service->answer("me", R"({"success":false,"message":"Hitilafu"})", 503);
+            await(state->start());
+            QVERIFY(state->storeWarning().isEmpty());
+            m_secrets->unavailable = true;
+            m_service->answer("me", meSignedIn);
+        }
+        await(state->start());
+        QVERIFY(state->started());
+        if (failure == "remove") {
+            QVERIFY(state->storeWarning().isEmpty());
+            await(state->logout());
+            QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-new"); // the new session's
+        }
+        const QString expected = warning.isEmpty() ? QString() : i18n::tr("en", warning);
+        QCOMPARE(state->storeWarning(), expected);
+        QCOMPARE(state->takeStoreWarning(), expected);
+        QVERIFY(state->storeWarning().isEmpty());
     }
 
     void noConnectionOnFirstLaunch() {
@@ -211,11 +349,16 @@ private slots:
     void phoneLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("English") << "en_GB" << "en";
-        QTest::newRow("English US") << "en_US" << "en";
-        QTest::newRow("French") << "fr_FR" << "sw";
-        QTest::newRow("Swahili") << "sw_TZ" << "sw";
-        QTest::newRow("C") << "C" << "sw";
+        QTest::newRow("English") << "en_GB"
+                                 << "en";
+        QTest::newRow("English US") << "en_US"
+                                    << "en";
+        QTest::newRow("French") << "fr_FR"
+                                << "sw";
+        QTest::newRow("Swahili") << "sw_TZ"
+                                 << "sw";
+        QTest::newRow("C") << "C"
+                           << "sw";
     }
     void phoneLanguage() {
         QFETCH(QString, locale);
@@ -235,11 +378,12 @@ private slots:
         QTest::newRow("min 3") << R"({"min_build":3})" << false << false << "" << base + "download";
         QTest::newRow("min 3.9 truncates")
             << R"({"min_build":3.9})" << false << false << "" << base + "download";
-        QTest::newRow("min as text") << R"({"min_build":"9"})" << false << false << ""
-                                     << base + "download";
+        QTest::newRow("min as text")
+            << R"({"min_build":"9"})" << false << false << "" << base + "download";
         QTest::newRow("latest 5")
             << R"({"latest_build":5,"latest_version":"1.1.0","android_url":"https://x.tz/app"})"
-            << false << true << "1.1.0" << "https://x.tz/app";
+            << false << true << "1.1.0"
+            << "https://x.tz/app";
         QTest::newRow("empty download address")
             << R"({"latest_build":4,"latest_version":7,"android_url":""})" << false << true << ""
             << base + "download";
@@ -283,6 +427,34 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    void unreadCountStaysInIntRange_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("largest int") << 2147483647.0 << std::numeric_limits<int>::max();
+        QTest::newRow("one past the largest") << 2147483648.0 << std::numeric_limits<int>::max();
+        QTest::newRow("2^32 + 1") << 4294967297.0 << std::numeric_limits<int>::max();
+        QTest::newRow("1e300") << 1e300 << std::numeric_limits<int>::max();
+        QTest::newRow("smallest int") << -2147483648.0 << std::numeric_limits<int>::min();
+        QTest::newRow("below the smallest") << -4294967297.0 << std::numeric_limits<int>::min();
+        QTest::newRow("truncated") << 99.9 << 99;
+    }
+    // However large the number the service sends, the count never wraps round to a small or
+    // negative one: from `me` and from setCount alike.
+    void unreadCountStaysInIntRange() {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        m_service->answers.insert(
+            "me", {200, QJsonObject{{"success", true},
+                                    {"user", QJsonObject{{"name", "Asha"}}},
+                                    {"counts", QJsonObject{{"notifications", value}}}}});
+        auto state = newState();
+        await(state->refresh());
+        QCOMPARE(state->notificationCount(), expected);
+        state->setCount("notifications", 0);
+        state->setCount("notifications", value);
+        QCOMPARE(state->count("notifications"), expected);
+    }
+
     void logoutSignsOutAndGetsAFreshToken() {
         auto state = newState();
         await(state->start());
@@ -295,7 +467,7 @@ private slots:
         QCOMPARE(m_service->actions(), QStringList({"logout", "hello"}));
         QCOMPARE(m_service->requests[0].token, std::optional<QByteArray>("tok-new"));
         QVERIFY(!m_service->requests[1].token);
-        QCOMPARE(m_secrets->secrets.value("token"), "tok-after");
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-after");
         QVERIFY(!state->signedIn());
         QVERIFY(state->counts().isEmpty());
         QCOMPARE(state->tab(), 0);
@@ -304,12 +476,12 @@ private slots:
 
     void logoutWithoutNetworkStillSignsOut() {
         auto state = newState(unreachable());
-        m_secrets->secrets.insert("token", "tok-old");
+        m_secrets->secrets.insert(tokenEntry, "tok-old");
         state->setMe(json(meSignedIn));
         state->setTab(3);
         await(state->store().write("lang", "en"));
         await(state->logout());
-        QVERIFY(!m_secrets->secrets.contains("token"));
+        QVERIFY(!m_secrets->secrets.contains(tokenEntry));
         QCOMPARE(await(state->store().read("lang")), std::optional<QString>("en"));
         QVERIFY(!state->signedIn());
         QCOMPARE(state->tab(), 0);

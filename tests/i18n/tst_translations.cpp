@@ -10,8 +10,9 @@ namespace i18n = zawadio::i18n;
 
 namespace {
 
-// The keys screens look up, in table order. A key missing here or spelt differently in the table
-// would make a screen show the bare key.
+// The keys screens look up, in table order: the 158 keys of the screens' texts, then the keys
+// added after them for the app's own notes and accessible names. A key missing here or spelt
+// differently in the table would make a screen show the bare key.
 // clang-format off
 const QStringList kExpectedKeys = {
     u"home"_s, u"organisations"_s, u"organisations_short"_s, u"events"_s, u"account"_s, u"retry"_s,
@@ -45,8 +46,11 @@ const QStringList kExpectedKeys = {
     u"confirm_password"_s, u"location"_s, u"save"_s, u"no_donations"_s, u"total_given"_s,
     u"no_memberships"_s, u"no_my_events"_s, u"no_notifications"_s, u"status_pending"_s,
     u"status_verified"_s, u"status_completed"_s, u"status_rejected"_s, u"scan_hint"_s,
-    u"update_needed"_s, u"update_now"_s, u"update_available"_s, u"clear_search"_s, u"save_qr"_s, u"qr_saved"_s,
-    u"qr_save_failed"_s,
+    u"update_needed"_s, u"update_now"_s, u"update_available"_s,
+};
+const QStringList kAppKeys = {
+    u"store_unavailable"_s, u"store_sign_in_again"_s, u"back"_s, u"clear_search"_s, u"save_qr"_s,
+    u"qr_saved"_s, u"qr_save_failed"_s,
 };
 // clang-format on
 
@@ -93,9 +97,13 @@ void TranslationsTest::tablesHoldTheSameKeysInOrder() {
     const auto english = i18n::englishTable();
     const auto swahili = i18n::swahiliTable();
 
-    QCOMPARE(keysOf(english), kExpectedKeys);
-    QCOMPARE(keysOf(swahili), kExpectedKeys);
-    QCOMPARE(QSet<QString>(kExpectedKeys.begin(), kExpectedKeys.end()).size(), 162);
+    QCOMPARE(QSet<QString>(kExpectedKeys.begin(), kExpectedKeys.end()).size(), 158);
+    for (const auto* table : {&english, &swahili}) {
+        const QStringList keys = keysOf(*table);
+        QCOMPARE(keys.mid(0, 158), kExpectedKeys);
+        QCOMPARE(keys.mid(158), kAppKeys);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
 
     for (const auto* table : {&english, &swahili}) {
         for (const auto& [key, text] : *table) {
@@ -253,6 +261,15 @@ void TranslationsTest::fixedTexts_data() {
     QTest::newRow("status_completed")
         << u"status_completed"_s << u"Completed"_s << u"Imekamilika"_s;
     QTest::newRow("status_rejected") << u"status_rejected"_s << u"Rejected"_s << u"Imekataliwa"_s;
+    // The app's own texts.
+    QTest::newRow("store_unavailable")
+        << u"store_unavailable"_s << u"The computer's secure storage is not available right now."_s
+        << u"Hifadhi salama ya kompyuta haipatikani kwa sasa."_s;
+    QTest::newRow("store_sign_in_again")
+        << u"store_sign_in_again"_s
+        << u"The computer's secure storage is not available, so you will need to sign in again the next time you open Zawadio."_s
+        << u"Hifadhi salama ya kompyuta haipatikani, kwa hiyo utahitaji kuingia tena utakapofungua Zawadio wakati ujao."_s;
+    QTest::newRow("back") << u"back"_s << u"Back"_s << u"Rudi"_s;
 }
 
 void TranslationsTest::fixedTexts() {

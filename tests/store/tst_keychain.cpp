@@ -19,7 +19,7 @@ private slots:
     void roundTrip() {
         // A service name of this run only, so nothing of the user's is touched.
         const QString service = "Zawadio test " + QUuid::createUuid().toString();
-        const QString key = "token";
+        const QString key = "zawadio/session-token";
         {
             KeychainSecretStore store(service);
             QCOMPARE(await(store.read(key)), std::nullopt);

@@ -70,7 +70,7 @@ private slots:
         QFile file(preferencesFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("tok-1"));
-        QCOMPARE(m_secrets.secrets.value(Store::tokenKey), "tok-1");
+        QCOMPARE(m_secrets.secrets.value("zawadio/session-token"), "tok-1");
     }
 
     void deleteRemovesOnlyTheToken() {
@@ -85,6 +85,20 @@ private slots:
         QCOMPARE(await(restarted->read(Store::tokenKey)), std::nullopt);
         QCOMPARE(await(restarted->read(Store::langKey)), std::optional<QString>("en"));
         QCOMPARE(await(restarted->read(Store::themeKey)), std::optional<QString>("light"));
+    }
+
+    // Some credential stores file an entry under its name alone, whatever the service, so an
+    // entry named just "token" may belong to another program: it is never read, replaced or
+    // removed.
+    void entryNamedTokenIsNotTouched() {
+        m_secrets.secrets.insert("token", "not-ours");
+        auto store = newStore();
+        QCOMPARE(await(store->read(Store::tokenKey)), std::nullopt);
+        await(store->write(Store::tokenKey, "tok-3"));
+        QCOMPARE(await(store->read(Store::tokenKey)), std::optional<QString>("tok-3"));
+        await(store->deleteToken());
+        QCOMPARE(await(store->read(Store::tokenKey)), std::nullopt);
+        QCOMPARE(m_secrets.secrets, (QHash<QString, QString>{{"token", "not-ours"}}));
     }
 
     void unknownThemeIsHandedBackUnchanged() {

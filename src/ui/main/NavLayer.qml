@@ -9,7 +9,7 @@ import Zawadio
 // as it opened) so they need not be drawn. When the picture no longer fits (the window was
 // resized, the theme changed), the layers under it are drawn again, dimmed and disabled.
 FocusScope {
-    id: layer
+    id: entryLayer
     objectName: "navLayer"
 
     property int entry: 0
@@ -51,48 +51,48 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        visible: layer.isPage
+        visible: entryLayer.isPage
         color: Theme.page
-        opacity: layer.shown
+        opacity: entryLayer.shown
     }
 
     LayerPicture {
         id: picture
         objectName: "backdrop"
         anchors.fill: parent
-        visible: !layer.isPage && layer.pictureFits && !layer.closing
+        visible: !entryLayer.isPage && entryLayer.pictureFits && !entryLayer.closing
     }
 
     // The dimmed area around a sheet or dialog; a tap on it closes the sheet or dialog.
     Rectangle {
         objectName: "scrim"
         anchors.fill: parent
-        visible: !layer.isPage
+        visible: !entryLayer.isPage
         color: "#80000000"
-        opacity: layer.shown
+        opacity: entryLayer.shown
 
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: layer.outsideTapped()
+            onClicked: entryLayer.outsideTapped()
             onWheel: (wheel) => wheel.accepted = true
         }
     }
 
     FocusScope {
         id: pageHolder
-        focus: layer.isPage
+        focus: entryLayer.isPage
         anchors.fill: parent
-        visible: layer.isPage
-        opacity: layer.shown
-        transform: Translate { x: (1 - layer.shown) * 32 }
+        visible: entryLayer.isPage
+        opacity: entryLayer.shown
+        transform: Translate { x: (1 - entryLayer.shown) * 32 }
     }
 
     Loader {
         id: panel
-        focus: !layer.isPage
-        active: !layer.isPage
-        sourceComponent: layer.isSheet ? sheetPanel : dialogPanel
+        focus: !entryLayer.isPage
+        active: !entryLayer.isPage
+        sourceComponent: entryLayer.isSheet ? sheetPanel : dialogPanel
         anchors.fill: parent
     }
 
@@ -106,7 +106,7 @@ FocusScope {
             SheetHost {
                 id: host
                 focus: true
-                y: parent.height - height * (layer.shown || 0)
+                y: parent.height - height * (entryLayer.shown || 0)
             }
         }
     }
@@ -121,29 +121,29 @@ FocusScope {
             DialogHost {
                 id: host
                 focus: true
-                opacity: layer.shown || 0
-                scale: 0.92 + 0.08 * (layer.shown || 0)
+                opacity: entryLayer.shown || 0
+                scale: 0.92 + 0.08 * (entryLayer.shown || 0)
             }
         }
     }
 
     NumberAnimation {
         id: enter
-        target: layer
+        target: entryLayer
         property: "shown"
         to: 1
-        duration: layer.isPage ? 180 : 220
+        duration: entryLayer.isPage ? 180 : 220
         easing.type: Easing.OutCubic
     }
 
     NumberAnimation {
         id: exit
-        target: layer
+        target: entryLayer
         property: "shown"
         to: 0
         duration: 150
         easing.type: Easing.InCubic
-        onFinished: layer.destroy()
+        onFinished: entryLayer.destroy()
     }
 
     // Takes the content made in `contentParent`.
