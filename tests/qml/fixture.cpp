@@ -1,8 +1,11 @@
 #include "fixture.h"
 
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
 #include "store/memory_secret_store.h"
 
 #include <QDeadlineTimer>
+#include <QJsonObject>
 #include <QTcpServer>
 
 DemoService::DemoService(QObject* parent) : QObject(parent) {
@@ -69,4 +72,13 @@ bool CredentialStore::available() const {
 
 void CredentialStore::setAvailable(bool available) {
     m_store->unavailable = !available;
+}
+
+void DemoSession::signIn(const QString& identifier, const QString& password) {
+    zawadio::fireAndForget([](QString identifier, QString password) -> QCoro::Task<> {
+        const QJsonObject answer = co_await zawadio::app().api().post(
+            QStringLiteral("login"),
+            {{QStringLiteral("identifier"), identifier}, {QStringLiteral("password"), password}});
+        zawadio::app().setMe(answer);
+    }(identifier, password));
 }

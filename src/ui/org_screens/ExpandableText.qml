@@ -10,7 +10,7 @@ ColumnLayout {
 
     property string text
     property bool expanded: false
-    readonly property bool long: LongText.isLong(text)
+    readonly property bool isLong: LongText.isLong(text)
 
     spacing: 0
 
@@ -21,13 +21,13 @@ ColumnLayout {
         wrapMode: Text.Wrap
         lineHeight: 1.45
         font.pixelSize: 15
-        maximumLineCount: expandable.long && !expandable.expanded ? 5 : 1000000
+        maximumLineCount: expandable.isLong && !expandable.expanded ? 5 : 1000000
         elide: Text.ElideRight
     }
 
     TextButton {
         objectName: "expandButton"
-        visible: expandable.long
+        visible: expandable.isLong
         leftPadding: 0
         text: expandable.expanded ? App.t("show_less") : App.t("read_more")
         onClicked: expandable.expanded = !expandable.expanded

@@ -73,18 +73,23 @@ void OrgDirectory::runSearch() {
     fireAndForget(load(false));
 }
 
-QCoro::Task<> OrgDirectory::load(bool nextPage) {
-    const quint64 ticket = ++m_latestLoad;
-    m_loading = true;
-    m_error.reset();
-    emit changed();
-
+Query OrgDirectory::request(bool nextPage) const {
     Query query{{QStringLiteral("type"), m_type},
                 {QStringLiteral("page"), QString::number(nextPage ? m_page + 1 : 1)}};
     if (!m_query.isEmpty())
         query.append({QStringLiteral("q"), m_query});
     if (!m_category.isEmpty())
         query.append({QStringLiteral("category"), m_category});
+    return query;
+}
+
+QCoro::Task<> OrgDirectory::load(bool nextPage) {
+    const quint64 ticket = ++m_latestLoad;
+    m_loading = true;
+    m_error.reset();
+    emit changed();
+
+    const Query query = request(nextPage);
 
     QPointer<OrgDirectory> self(this);
     try {

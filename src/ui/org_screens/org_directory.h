@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/zawa_api.h"
 #include "org_list_model.h"
 
 #include <QObject>
@@ -93,6 +94,9 @@ signals:
 private:
     void typeFromHome();
     void runSearch();
+    // The `orgs` query for the first or the next page (built outside the coroutine: GCC 12
+    // cannot brace-initialise from string literals inside one).
+    Query request(bool nextPage) const;
 
     OrgListModel m_model;
     QTimer m_searchTimer;

@@ -15,7 +15,10 @@ namespace zawadio {
 
 namespace {
 
-const QString signInScreen = QStringLiteral("SignInScreen");
+QString& signInScreen() {
+    static QString screen = QStringLiteral("SignInScreen");
+    return screen;
+}
 const QString donateSheet = QStringLiteral("DonateSheet");
 const QString eventScreen = QStringLiteral("EventScreen");
 
@@ -23,7 +26,23 @@ QString t(const char* key) {
     return app().t(QString::fromLatin1(key));
 }
 
+// The request arguments, built outside the coroutines: GCC 12 cannot brace-initialise from
+// string literals inside one.
+Query orgQuery(const QString& type, const QString& id) {
+    return {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}};
+}
+Body orgBody(const QString& type, const QString& id) {
+    return {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}};
+}
+QVariantMap sheetArguments(const QJsonObject& answer) {
+    return {{QStringLiteral("org"), answer}};
+}
+
 } // namespace
+
+void OrgPage::setSignInScreen(const QString& screen) {
+    signInScreen() = screen;
+}
 
 OrgPage::OrgPage(QObject* parent) : QObject(parent) {}
 
@@ -199,8 +218,8 @@ void OrgPage::reload() {
 QCoro::Task<> OrgPage::load() {
     QPointer<OrgPage> self(this);
     try {
-        QJsonObject answer = co_await app().api().get(
-            QStringLiteral("org"), {{QStringLiteral("type"), m_type}, {QStringLiteral("id"), m_id}});
+        const Query query = orgQuery(m_type, m_id);
+        QJsonObject answer = co_await app().api().get(QStringLiteral("org"), query);
         if (!self)
             co_return;
         m_answer = std::move(answer);
@@ -224,15 +243,15 @@ QCoro::Task<> OrgPage::joinTask() {
         co_return;
     QPointer<OrgPage> self(this);
     if (!app().signedIn()) {
-        const bool signedIn = co_await Navigator::instance().push(signInScreen);
+        const bool signedIn = co_await Navigator::instance().push(signInScreen());
         if (!signedIn || !self)
             co_return;
     }
     m_joining = true;
     emit changed();
     try {
-        const QJsonObject answer = co_await app().api().post(
-            QStringLiteral("join"), {{QStringLiteral("type"), m_type}, {QStringLiteral("id"), m_id}});
+        const Body body = orgBody(m_type, m_id);
+        const QJsonObject answer = co_await app().api().post(QStringLiteral("join"), body);
         if (!self)
             co_return;
         showMessage(records::text(answer, QStringLiteral("message")));
@@ -258,8 +277,8 @@ QCoro::Task<> OrgPage::leaveTask() {
     if (!confirmed || !self)
         co_return;
     try {
-        const QJsonObject answer = co_await app().api().post(
-            QStringLiteral("leave"), {{QStringLiteral("type"), m_type}, {QStringLiteral("id"), m_id}});
+        const Body body = orgBody(m_type, m_id);
+        const QJsonObject answer = co_await app().api().post(QStringLiteral("leave"), body);
         if (!self)
             co_return;
         showMessage(records::text(answer, QStringLiteral("message")));
@@ -289,8 +308,8 @@ QCoro::Task<> OrgPage::donateTask() {
     if (!canDonate() || !m_answer)
         co_return;
     QPointer<OrgPage> self(this);
-    const bool joined = co_await Navigator::instance().showSheet(
-        donateSheet, {{QStringLiteral("org"), *m_answer}});
+    const QVariantMap arguments = sheetArguments(*m_answer);
+    const bool joined = co_await Navigator::instance().showSheet(donateSheet, arguments);
     if (joined && self)
         co_await load();
 }

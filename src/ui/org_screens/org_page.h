@@ -82,6 +82,9 @@ public:
     // The donation sheet is part of this app.
     bool canDonate() const;
 
+    // The page that signs a user in before joining; tests put a stand-in in its place.
+    static void setSignInScreen(const QString& screen);
+
     // How a phone number is shown and dialled: one "+" and the text without any other "+".
     static QString phoneShown(const QString& phone);
 

@@ -15,9 +15,18 @@
 
 namespace zawadio {
 
+namespace {
+
+// Built outside the coroutines: GCC 12 cannot brace-initialise from string literals in one.
+QVariantMap pageArguments(const QString& type, const QString& id) {
+    return {{QStringLiteral("orgType"), type}, {QStringLiteral("orgId"), id}};
+}
+
+} // namespace
+
 QCoro::Task<> openOrg(QString type, QString id) {
-    co_await Navigator::instance().push(QStringLiteral("OrgScreen"),
-                                        {{QStringLiteral("orgType"), type}, {QStringLiteral("orgId"), id}});
+    const QVariantMap arguments = pageArguments(type, id);
+    co_await Navigator::instance().push(QStringLiteral("OrgScreen"), arguments);
 }
 
 QString shareLink(const QJsonObject& org) {
