@@ -75,10 +75,13 @@ void CredentialStore::setAvailable(bool available) {
 }
 
 void DemoSession::signIn(const QString& identifier, const QString& password) {
-    zawadio::fireAndForget([](QString identifier, QString password) -> QCoro::Task<> {
-        const QJsonObject answer = co_await zawadio::app().api().post(
-            QStringLiteral("login"),
-            {{QStringLiteral("identifier"), identifier}, {QStringLiteral("password"), password}});
+    // The body is built outside the coroutine: GCC 12 cannot brace-initialise from string
+    // literals inside one.
+    const zawadio::Body body{{QStringLiteral("identifier"), identifier},
+                             {QStringLiteral("password"), password}};
+    zawadio::fireAndForget([](zawadio::Body body) -> QCoro::Task<> {
+        const QJsonObject answer =
+            co_await zawadio::app().api().post(QStringLiteral("login"), body);
         zawadio::app().setMe(answer);
-    }(identifier, password));
+    }(body));
 }

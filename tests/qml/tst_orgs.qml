@@ -46,10 +46,11 @@ Item {
 
             // "Show more" appends the second page below the first.
             const grid = findChild(screen, "orgGrid")
-            grid.positionViewAtEnd()
             let more = null
             tryVerify(function () {
-                more = findChild(grid, "showMore")
+                grid.positionViewAtEnd()
+                const last = grid.itemAtIndex(grid.count - 1)
+                more = last ? findChild(last, "showMore") : null
                 return more !== null && more.visible
             })
             const made = screen.cellsCreated

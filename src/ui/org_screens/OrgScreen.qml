@@ -14,7 +14,6 @@ Page {
     property string orgType
     property string orgId
     readonly property alias controller: controller
-    readonly property string title: controller.name
 
     // Header heights: expanded at the top of the page, and the pinned bar.
     readonly property real expandedHeight: 200
@@ -23,6 +22,7 @@ Page {
     readonly property real collapse: Math.min(1, Math.max(0, flick.contentY)
                                                  / (expandedHeight - barHeight))
 
+    title: controller.name
     padding: 0
 
     background: Rectangle {

@@ -182,12 +182,18 @@ Page {
 
     // A single view that can be pulled down to reload.
     component PulledPane: Item {
-        default property alias content: pane.contentData
+        default property alias content: holder.data
 
         Flickable {
             id: pane
             anchors.fill: parent
             contentHeight: height + 1
+
+            Item {
+                id: holder
+                width: pane.width
+                height: pane.height
+            }
         }
         PullToRefresh {
             flickable: pane
