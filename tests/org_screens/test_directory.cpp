@@ -27,8 +27,9 @@ const QString orgs = QStringLiteral("orgs");
 Answer pagedAnswer(const RecordedRequest& request) {
     const QUrlQuery query(QString::fromUtf8(request.query()));
     const int page = query.queryItemValue(QStringLiteral("page")).toInt();
-    return Answer::json(200, fixture::orgsPage(page, 20, page < 3,
-                                               {QStringLiteral("Health"), QStringLiteral("Water")}));
+    return Answer::json(
+        200,
+        fixture::orgsPage(page, 20, page < 3, {QStringLiteral("Health"), QStringLiteral("Water")}));
 }
 
 // A directory whose first page has arrived.
@@ -53,14 +54,16 @@ void DirectoryTest::firstPageOfTheStartType() {
     OrgDirectory directory;
     QCOMPARE(directory.view(), OrgDirectory::View::Loading);
     startAndWait(directory);
-    QCOMPARE(targets(orgs), QStringList{QStringLiteral("/api/app?action=orgs&type=charity&page=1")});
+    QCOMPARE(targets(orgs),
+             QStringList{QStringLiteral("/api/app?action=orgs&type=charity&page=1")});
     QCOMPARE(directory.view(), OrgDirectory::View::Items);
     QCOMPARE(directory.model()->itemCount(), 20);
     // 20 tiles and the "Show more" cell.
     QCOMPARE(directory.model()->rowCount(), 21);
-    QVERIFY(directory.model()->data(directory.model()->index(20), OrgListModel::MoreCellRole)
-                .toBool());
-    QCOMPARE(directory.categories(), (QStringList{QStringLiteral("Health"), QStringLiteral("Water")}));
+    QVERIFY(
+        directory.model()->data(directory.model()->index(20), OrgListModel::MoreCellRole).toBool());
+    QCOMPARE(directory.categories(),
+             (QStringList{QStringLiteral("Health"), QStringLiteral("Water")}));
 }
 
 void DirectoryTest::burstOfTypingSendsOneTrimmedSearch() {
@@ -185,9 +188,8 @@ void DirectoryTest::failedFirstLoadShowsErrorUntilRetried() {
     QCOMPARE(directory.view(), OrgDirectory::View::Error);
     QCOMPARE(directory.error(), QStringLiteral("Error 503"));
 
-    service().setHandler([](const RecordedRequest&) {
-        return Answer::json(200, fixture::orgsPage(1, 0, false));
-    });
+    service().setHandler(
+        [](const RecordedRequest&) { return Answer::json(200, fixture::orgsPage(1, 0, false)); });
     directory.reload();
     QCOMPARE(directory.view(), OrgDirectory::View::Loading);
     QTRY_COMPARE(directory.view(), OrgDirectory::View::Empty);

@@ -28,16 +28,16 @@ class FakePresenter : public QObject {
 public:
     FakePresenter() {
         Navigator& navigator = Navigator::instance();
-        connect(&navigator, &Navigator::openRequested, this,
-                [this](int entry, Navigator::Kind, const QUrl& source,
-                       const QVariantMap& properties) {
-                    auto* item = new QQuickItem;
-                    items.insert(entry, item);
-                    sources.append(source.fileName());
-                    this->properties.append(properties);
-                    opened.append(entry);
-                    Navigator::instance().attach(entry, item);
-                });
+        connect(
+            &navigator, &Navigator::openRequested, this,
+            [this](int entry, Navigator::Kind, const QUrl& source, const QVariantMap& properties) {
+                auto* item = new QQuickItem;
+                items.insert(entry, item);
+                sources.append(source.fileName());
+                this->properties.append(properties);
+                opened.append(entry);
+                Navigator::instance().attach(entry, item);
+            });
         connect(&navigator, &Navigator::closeRequested, this,
                 [this](int entry) { delete items.take(entry); });
     }
@@ -246,11 +246,18 @@ void OrgPageTest::phoneShowsOneLeadingPlus_data() {
     QTest::addColumn<QString>("phone");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("dialled");
-    QTest::newRow("no plus") << "255712345678" << "+255712345678" << "tel:+255712345678";
-    QTest::newRow("plus and blanks")
-        << "+255 712 345 678" << "+255 712 345 678" << "tel:+255712345678";
-    QTest::newRow("plus inside") << "255+712" << "+255712" << "tel:+255712";
-    QTest::newRow("two pluses") << "++255 71" << "+255 71" << "tel:+25571";
+    QTest::newRow("no plus") << "255712345678"
+                             << "+255712345678"
+                             << "tel:+255712345678";
+    QTest::newRow("plus and blanks") << "+255 712 345 678"
+                                     << "+255 712 345 678"
+                                     << "tel:+255712345678";
+    QTest::newRow("plus inside") << "255+712"
+                                 << "+255712"
+                                 << "tel:+255712";
+    QTest::newRow("two pluses") << "++255 71"
+                                << "+255 71"
+                                << "tel:+25571";
 }
 
 void OrgPageTest::phoneShowsOneLeadingPlus() {

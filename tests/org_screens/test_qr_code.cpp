@@ -1,8 +1,8 @@
 #include "org_screens_tests.h"
 #include "service_fixture.h"
 
-#include "navigation/navigator.h"
 #include "common/messages.h"
+#include "navigation/navigator.h"
 #include "org_screens/orgs.h"
 #include "org_screens/qr_code_item.h"
 #include "org_screens/qr_picture.h"
@@ -113,9 +113,12 @@ void QrCodeTest::smallestVersionAtLevelLow() {
 void QrCodeTest::savedPicturesDecodeAndCarryTheLink_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("written");
-    QTest::newRow("png") << "poster.png" << "poster.png";
-    QTest::newRow("svg") << "poster.svg" << "poster.svg";
-    QTest::newRow("no ending gets png") << "poster" << "poster.png";
+    QTest::newRow("png") << "poster.png"
+                         << "poster.png";
+    QTest::newRow("svg") << "poster.svg"
+                         << "poster.svg";
+    QTest::newRow("no ending gets png") << "poster"
+                                        << "poster.png";
 }
 
 void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
@@ -133,7 +136,8 @@ void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
         QFile svg(file);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QByteArray document = svg.readAll();
-        QVERIFY(document.contains("<title>https://zawadio.co.tz/charity/7/donate?a=1&amp;b=&lt;2&gt;</title>"));
+        QVERIFY(document.contains(
+            "<title>https://zawadio.co.tz/charity/7/donate?a=1&amp;b=&lt;2&gt;</title>"));
         QVERIFY(document.contains("<desc>"));
         QVERIFY(document.contains("fill=\"#1e2050\""));
         QSvgRenderer renderer(document);

@@ -58,6 +58,17 @@ Item {
             tryVerify(function () { return directory.model.itemCount > 20 && !directory.loading })
             compare(directory.page, 2)
 
+            // The mouse wheel scrolls; the directory keeps its place while another tab shows.
+            grid.positionViewAtBeginning()
+            const top = grid.contentY
+            mouseWheel(grid, grid.width / 2, grid.height / 2, 0, -240)
+            tryVerify(function () { return grid.contentY > top })
+            const place = grid.contentY
+            App.tab = 0
+            wait(100)
+            App.tab = 1
+            compare(grid.contentY, place)
+
             // Ctrl+F reaches the search field; typing searches once the field is still.
             keySequence(StandardKey.Find)
             const field = findChild(screen, "searchField")

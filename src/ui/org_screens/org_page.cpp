@@ -164,18 +164,20 @@ QList<OrgPage::Contact> OrgPage::contacts() const {
                      records::text(account, QStringLiteral("url"))});
     }
     if (const auto founded = records::optionalText(record, QStringLiteral("founded")))
-        rows.append({QStringLiteral("flag"), t("founded").replace(QStringLiteral("{year}"), *founded),
-                     Action::None, {}});
+        rows.append({QStringLiteral("flag"),
+                     t("founded").replace(QStringLiteral("{year}"), *founded),
+                     Action::None,
+                     {}});
     return rows;
 }
 
 QVariantList OrgPage::contactRows() const {
     QVariantList rows;
     for (const Contact& contact : contacts())
-        rows.append(QVariantMap{{QStringLiteral("symbol"), contact.symbol},
-                                {QStringLiteral("text"), contact.text},
-                                {QStringLiteral("tappable"),
-                                 contact.action != Contact::Action::None}});
+        rows.append(
+            QVariantMap{{QStringLiteral("symbol"), contact.symbol},
+                        {QStringLiteral("text"), contact.text},
+                        {QStringLiteral("tappable"), contact.action != Contact::Action::None}});
     return rows;
 }
 
@@ -273,7 +275,8 @@ void OrgPage::leave() {
 QCoro::Task<> OrgPage::leaveTask() {
     QPointer<OrgPage> self(this);
     const QString question = t("leave_confirm").replace(QStringLiteral("{name}"), name());
-    const bool confirmed = co_await Navigator::instance().confirm(question, t("cancel"), t("leave"));
+    const bool confirmed =
+        co_await Navigator::instance().confirm(question, t("cancel"), t("leave"));
     if (!confirmed || !self)
         co_return;
     try {

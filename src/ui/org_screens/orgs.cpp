@@ -33,14 +33,14 @@ QString shareLink(const QJsonObject& org) {
     // An empty address would share nothing: it counts as none.
     if (const auto own = records::nonEmptyText(org, QStringLiteral("donate_url")))
         return *own;
-    return app().api().baseUrl().toString() + records::text(org, QStringLiteral("type")) +
-           u'/' + records::text(org, QStringLiteral("id")) + QStringLiteral("/donate");
+    return app().api().baseUrl().toString() + records::text(org, QStringLiteral("type")) + u'/' +
+           records::text(org, QStringLiteral("id")) + QStringLiteral("/donate");
 }
 
 void showShareQr(const QJsonObject& org) {
-    Navigator::instance().openSheet(QStringLiteral("ShareQrSheet"),
-                                    {{QStringLiteral("org"), org},
-                                     {QStringLiteral("link"), shareLink(org)}});
+    Navigator::instance().openSheet(
+        QStringLiteral("ShareQrSheet"),
+        {{QStringLiteral("org"), org}, {QStringLiteral("link"), shareLink(org)}});
 }
 
 Orgs& Orgs::instance() {

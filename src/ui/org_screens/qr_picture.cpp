@@ -26,8 +26,8 @@ void paint(QPainter& painter, const qrcodegen::QrCode& code, const QRectF& area,
     for (int y = 0; y < count; ++y) {
         for (int x = 0; x < count; ++x) {
             if (code.getModule(x, y))
-                path.addRect(QRectF(origin.x() + x * module, origin.y() + y * module, module,
-                                    module));
+                path.addRect(
+                    QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
         }
     }
     painter.save();
