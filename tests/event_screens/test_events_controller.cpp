@@ -220,10 +220,10 @@ void EventsControllerTest::answerAfterControllerIsGoneIsDropped() {
             return answer;
         });
     auto controller = std::make_unique<EventsController>();
-    controller->setSearchDelay(20ms);
+    controller->setSearchDelay(60ms);
     controller->start();
-    controller->editSearch(QStringLiteral("kwaya"));
     QTRY_COMPARE(ServiceFixture::count(QStringLiteral("events")), 1);
+    controller->editSearch(QStringLiteral("kwaya"));
     controller.reset();
     // Neither the pending search nor the answer finds anything to touch (ASan would say).
     QTest::qWait(200);

@@ -52,7 +52,9 @@ void EventController::start() {
 QCoro::Task<> EventController::load() {
     QPointer<EventController> self(this);
     try {
-        const QJsonObject answer = co_await app().api().get(key("event"), {{key("id"), m_eventId}});
+        // Built apart from the wait: GCC 12 cannot take a brace list inside co_await.
+        Query query{{key("id"), m_eventId}};
+        const QJsonObject answer = co_await app().api().get(key("event"), std::move(query));
         if (!self)
             co_return;
         m_event = records::object(answer, key("event"));
@@ -212,8 +214,9 @@ QCoro::Task<> EventController::registerTask() {
     }
     setBusy(true);
     try {
+        Body body{{key("id"), m_eventId}};
         const QJsonObject answer =
-            co_await app().api().post(key("event_register"), {{key("id"), m_eventId}});
+            co_await app().api().post(key("event_register"), std::move(body));
         if (!self)
             co_return;
         showMessage(records::text(answer, key("message")));
