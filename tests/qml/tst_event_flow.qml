@@ -40,7 +40,10 @@ Item {
             App.tab = 0
             const home = findChild(root.screen, "homeScreen")
             tryVerify(function () { return findChild(home, "homeEvent") !== null }, 10000)
-            mouseClick(findChild(home, "homeEvent"))
+            const body = findChild(home, "homeBody")
+            const tile = findChild(home, "homeEvent")
+            body.contentY = tile.mapToItem(body.contentItem, 0, 0).y - 40
+            mouseClick(tile)
             settle()
             compare(root.topContent.objectName, "eventScreen")
             const event = root.topContent

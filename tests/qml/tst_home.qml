@@ -102,10 +102,13 @@ Item {
             verify(findChild(body, "charitiesRow").visible)
             verify(findChild(body, "groupsRow").visible)
 
+            const cardTop = card.mapToItem(body, 0, 0).y
             mouseClick(findChild(banner, "closeUpdate"))
             verify(!banner.visible)
-            compare(banner.height, 0)
+            compare(banner.implicitHeight, 0)
             verify(!App.updateAvailable)
+            // The welcome card moves up into the banner's place at once.
+            tryVerify(function () { return card.mapToItem(body, 0, 0).y < cardTop })
         }
 
         function test_findCharityAndSeeAllSwitchTabs() {
