@@ -27,37 +27,35 @@ AbstractButton {
     Keys.onEnterPressed: clicked()
 
     background: Item {
-        Rectangle {
-            id: shape
+        // One rounded shape, cut square where the two halves meet.
+        Item {
             anchors.fill: parent
-            radius: 22
-            color: control.checked ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b,
-                                             Theme.dark ? 0.28 : 0.12)
-                                   : "transparent"
-            border.width: 1
-            border.color: Theme.fieldBorder
-        }
-        // Square corners where the two halves meet.
-        Rectangle {
-            x: control.leading ? parent.width - width : 0
-            width: parent.width / 2
-            height: parent.height
-            color: shape.color
-            border.width: 0
-            Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: Theme.fieldBorder }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.fieldBorder }
+            clip: true
+
             Rectangle {
-                x: control.leading ? parent.width - 1 : 0
-                width: control.leading ? 1 : 0
+                x: control.leading ? 0 : -radius
+                width: parent.width + radius
                 height: parent.height
-                color: Theme.fieldBorder
+                radius: 22
+                color: control.checked ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b,
+                                                 Theme.dark ? 0.28 : 0.12)
+                                       : "transparent"
+                border.width: 1
+                border.color: Theme.fieldBorder
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.text
+                opacity: control.down ? 0.08 : control.hovered ? 0.04 : 0
             }
         }
+        // The line between the two halves.
         Rectangle {
-            anchors.fill: parent
-            radius: 22
-            color: Theme.text
-            opacity: control.down ? 0.08 : control.hovered ? 0.04 : 0
+            visible: control.leading
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: Theme.fieldBorder
         }
         FocusRing {
             control: control
