@@ -1,8 +1,10 @@
-// The zawadio program: opens the app's window, starts the app in it and runs until the window
-// is closed.
+// The zawadio program: reads its command line, opens the app's window, starts the app in it and
+// runs until the window is closed.
 
 #include "app_entry.h"
 #include "app_window.h"
+#include "build_info.h"
+#include "command_line.h"
 #include "desktop_services.h"
 #include "first_frame_reveal.h"
 #include "launch_hooks.h"
@@ -11,10 +13,35 @@
 #include <QIcon>
 #include <QQuickView>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // The command line is read before anything needs a display, so --help, --version and a
+    // wrong option work anywhere and never open a window.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const zawadio::CommandLine commandLine = zawadio::parseCommandLine(arguments);
+    switch (commandLine.action) {
+    case zawadio::CommandLine::Action::Help:
+        std::fputs(qPrintable(zawadio::helpText()), stdout);
+        return 0;
+    case zawadio::CommandLine::Action::Version:
+        std::printf("%s\n", qPrintable(zawadio::versionText()));
+        return 0;
+    case zawadio::CommandLine::Action::Invalid:
+        std::fprintf(stderr, "zawadio: %s\n", qPrintable(commandLine.error));
+        return 2;
+    case zawadio::CommandLine::Action::Run:
+        break;
+    }
+
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Zawadio"));
     QGuiApplication::setApplicationName(QStringLiteral("Zawadio"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(zawadio::appVersion));
+    // Ties the window to the installed desktop entry, so the desktop shows its name and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zawadio::appId));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/zawadio/host/icon.png")));
 
     zawadio::registerDesktopServices();
@@ -22,9 +49,6 @@ int main(int argc, char* argv[]) {
     zawadio::AppWindow window;
     zawadio::installLaunchHooks(window.reveal(), window.view());
 
-    // The app receives the arguments without the program path; it does not use them.
-    QStringList arguments = QGuiApplication::arguments();
-    if (!arguments.isEmpty())
-        arguments.removeFirst();
-    return zawadio::runAppWindow(window, &zawadio::appMain, arguments);
+    // The app receives the arguments that are not the program's options; it does not use them.
+    return zawadio::runAppWindow(window, &zawadio::appMain, commandLine.appArguments);
 }

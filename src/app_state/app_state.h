@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/zawa_api.h"
+#include "build_info.h"
 #include "store/store.h"
 
 #include <QJsonObject>
@@ -45,8 +46,8 @@ public:
     Q_ENUM(ThemeMode)
 
     // The app's own build, compared with the service's minimum and latest builds.
-    static constexpr int build = 3;
-    static constexpr const char* version = "1.0.2";
+    static constexpr int build = appBuild;
+    static constexpr const char* version = appVersion;
 
     // The single instance, created on first use with the OS credential store, the user's
     // preferences file and the service address of this run.

@@ -1,6 +1,7 @@
-// The built zawadio program, started as a separate process against a service port where nobody
-// listens: its window must really appear (the first-frame report), and closing it must end the
-// process with exit code 0.
+// The zawadio program, started as a separate process (ZAWADIO_PROGRAM: the built one, or the
+// one installed into a temporary prefix). Against a service port where nobody listens its window
+// must really appear (the first-frame report), and closing it must end the process with exit
+// code 0. Its command-line answers must come without a display.
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,7 +23,76 @@ class TestHostProgram : public QObject {
         return port;
     }
 
+    struct Finished {
+        bool ok = false;
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    static Finished run(const QStringList& arguments, const QProcessEnvironment& env) {
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZAWADIO_PROGRAM), arguments);
+        Finished result;
+        if (!program.waitForStarted()) {
+            result.err = program.errorString();
+            return result;
+        }
+        if (!program.waitForFinished(30'000))
+            program.kill();
+        result.ok = program.exitStatus() == QProcess::NormalExit;
+        result.exitCode = program.exitCode();
+        result.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(program.readAllStandardError());
+        return result;
+    }
+
 private slots:
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out"); // a pattern for the whole of standard output
+        QTest::addColumn<QString>("err"); // a pattern for the whole of standard error
+
+        const QString version =
+            QRegularExpression::escape(QStringLiteral(ZAWADIO_EXPECTED_VERSION)) + "\\n";
+        const QString help = QStringLiteral("Usage: zawadio [^\\n]*\\n(.*\\n)*");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0
+                                << help + "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*"
+                                << QString();
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
+                                        << "zawadio: unknown option '--bogus'[^\\n]*\\n";
+        QTest::newRow("unknown option after a valid one")
+            << QStringList{"--version", "-q"} << 2 << QString()
+            << "zawadio: unknown option '-q'[^\\n]*\\n";
+    }
+
+    // No display and the X11 platform: a program that tried to open a window would fail.
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+        const Finished result = run(arguments, env);
+        QVERIFY2(result.ok, qPrintable(result.err));
+        QCOMPARE(result.exitCode, exitCode);
+        const auto whole = [](const QString& pattern) {
+            return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                      QRegularExpression::DotMatchesEverythingOption);
+        };
+        QVERIFY2(whole(out).match(result.out).hasMatch(), qPrintable(result.out));
+        QVERIFY2(whole(err).match(result.err).hasMatch(), qPrintable(result.err));
+    }
+
     void windowAppearsAndClosingExitsWithZero() {
         QTemporaryDir home;
         QVERIFY(home.isValid());
@@ -40,7 +110,7 @@ private slots:
 
         QProcess program;
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(ZAWADIO_PROGRAM), {QStringLiteral("--unused-argument")});
+        program.start(QStringLiteral(ZAWADIO_PROGRAM), {QStringLiteral("unused-argument")});
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         const bool finished = program.waitForFinished(30'000);
         if (!finished)

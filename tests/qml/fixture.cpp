@@ -3,6 +3,7 @@
 #include "store/memory_secret_store.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTcpServer>
 
 DemoService::DemoService(QObject* parent) : QObject(parent) {
@@ -38,14 +39,26 @@ bool DemoService::start(const QStringList& options) {
             return false;
     }
     const QString first = QString::fromUtf8(m_process.readLine()).trimmed();
-    // Only the first line (the address) matters; the rest is read and dropped.
-    connect(&m_process, &QProcess::readyReadStandardOutput, this,
-            [this] { m_process.readAllStandardOutput(); });
+    // After the address come the registration codes the service sends.
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &DemoService::readOutput);
+    readOutput();
     if (first != baseUrl()) {
         qWarning("the demo service says %s, expected %s", qPrintable(first), qPrintable(baseUrl()));
         return false;
     }
     return true;
+}
+
+void DemoService::readOutput() {
+    static const QRegularExpression codeLine(QStringLiteral("^code for .*: (\\d{6})$"));
+    while (m_process.canReadLine()) {
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        const QRegularExpressionMatch match = codeLine.match(line);
+        if (match.hasMatch()) {
+            m_lastCode = match.captured(1);
+            ++m_codesSent;
+        }
+    }
 }
 
 void DemoService::stop() {

@@ -30,12 +30,22 @@ public:
     Q_INVOKABLE bool start(const QStringList& options = {});
     Q_INVOKABLE void stop();
 
+    // The last registration code the service "sent" (it prints "code for <contact>: 123456"
+    // in place of an SMS or e-mail); "" before the first one.
+    Q_INVOKABLE QString lastCode() const { return m_lastCode; }
+    // The number of codes sent so far.
+    Q_INVOKABLE int codesSent() const { return m_codesSent; }
+
 signals:
     void runningChanged();
 
 private:
+    void readOutput();
+
     quint16 m_port = 0;
     QProcess m_process;
+    QString m_lastCode;
+    int m_codesSent = 0;
 };
 
 // What the app handed to the operating system's launcher.

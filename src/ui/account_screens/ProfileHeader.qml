@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Zawadio
+
+// The signed-in user: the avatar (initials, covered by the photo when there is one), the name,
+// the phone number or e-mail address, and the role.
+Card {
+    id: card
+
+    property AccountController account
+
+    implicitHeight: row.implicitHeight + 36
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: 18
+        spacing: 16
+
+        Rectangle {
+            id: avatar
+            implicitWidth: 60
+            implicitHeight: 60
+            radius: 30
+            color: Colors.brandNavy
+            Accessible.ignored: true
+
+            Label {
+                objectName: "initials"
+                anchors.centerIn: parent
+                text: card.account.initials
+                color: "white"
+                font.pixelSize: 20
+                font.weight: Font.Bold
+            }
+
+            Image {
+                id: photo
+                anchors.fill: parent
+                source: card.account.photo
+                visible: status === Image.Ready
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                layer.enabled: visible
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: avatar.width
+                        height: avatar.height
+                        radius: avatar.radius
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Label {
+                objectName: "profileName"
+                Layout.fillWidth: true
+                text: card.account.name
+                elide: Text.ElideRight
+                font.pixelSize: 20
+                font.weight: 800
+            }
+            Label {
+                objectName: "contactLine"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: card.account.contactLine
+                elide: Text.ElideRight
+                color: Material.hintTextColor
+                font.pixelSize: 14
+            }
+            Rectangle {
+                Layout.topMargin: 4
+                implicitWidth: roleLabel.implicitWidth + 20
+                implicitHeight: roleLabel.implicitHeight + 8
+                radius: 8
+                color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g, Colors.accentOrange.b, 0.14)
+
+                Label {
+                    id: roleLabel
+                    objectName: "roleChip"
+                    anchors.centerIn: parent
+                    text: card.account.roleText
+                    color: Colors.accentOrange
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// One segment of a two-way choice: icon and label, filled while selected.
+AbstractButton {
+    id: segment
+
+    property string symbol
+
+    checkable: true
+    autoExclusive: true
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    implicitHeight: 44
+    padding: 10
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Keys.onSpacePressed: clicked()
+
+    background: Rectangle {
+        radius: 12
+        color: segment.checked ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.14)
+             : segment.hovered ? Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.05)
+             : Theme.fieldFill
+        border.width: segment.visualFocus || segment.checked ? 2 : 1
+        border.color: segment.visualFocus || segment.checked ? Theme.primary : Theme.fieldBorder
+    }
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        Item { Layout.fillWidth: true }
+        Icon {
+            symbol: segment.checked ? "check" : segment.symbol
+            size: 18
+            color: segment.checked ? Theme.primary : Material.hintTextColor
+        }
+        Label {
+            text: segment.text
+            font.pixelSize: 14
+            font.weight: segment.checked ? Font.Bold : Font.Medium
+            color: segment.checked ? Theme.primary : Theme.text
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

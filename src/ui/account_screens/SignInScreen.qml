@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// Signing in with an e-mail address or phone number and the password. Closes itself with true
+// once the user is signed in, here or through an account created from here.
+Page {
+    id: screen
+    objectName: "signInScreen"
+    title: App.t("sign_in")
+    padding: 0
+
+    background: Rectangle {
+        color: Theme.page
+    }
+
+    header: TopBar {
+        title: App.t("sign_in")
+        backButton: true
+    }
+
+    SignInController {
+        id: controller
+        onFocusReleased: screen.forceActiveFocus()
+    }
+
+    Component.onCompleted: identifier.focusField()
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentHeight: readable.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        Readable {
+            id: readable
+            maxWidth: 460
+            width: scroller.width
+            y: 16
+
+            ColumnLayout {
+                x: 20
+                width: readable.column.width - 40
+                spacing: 16
+
+                Image {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 80
+                    Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
+                    Layout.bottomMargin: 8
+                    source: "qrc:/assets/img/logo.png"
+                    fillMode: Image.PreserveAspectFit
+                    mipmap: true
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: "Zawadio"
+                }
+
+                AccountField {
+                    id: identifier
+                    objectName: "identifierField"
+                    Layout.fillWidth: true
+                    label: App.t("email_or_phone")
+                    symbol: "person_outline"
+                    text: controller.identifier
+                    fieldName: "identifierInput"
+                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                                      | Qt.ImhNoPredictiveText
+                    onTextEdited: controller.identifier = text
+                    onAccepted: password.focusField()
+                }
+
+                AccountField {
+                    id: password
+                    objectName: "passwordField"
+                    Layout.fillWidth: true
+                    label: App.t("password")
+                    symbol: "lock"
+                    text: controller.password
+                    fieldName: "passwordInput"
+                    echoMode: controller.obscure ? TextInput.Password : TextInput.Normal
+                    trailingRoom: 40
+                    inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
+                                      | Qt.ImhNoPredictiveText
+                    onTextEdited: controller.password = text
+                    onAccepted: controller.submit()
+
+                    ToolButton {
+                        objectName: "eyeButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        display: AbstractButton.IconOnly
+                        // Toolkit texts, English in every language of the app.
+                        text: controller.obscure ? "Show password" : "Hide password"
+                        icon.source: controller.obscure ? "qrc:/Zawadio/icons/eye.svg"
+                                                        : "qrc:/Zawadio/icons/eye_off.svg"
+                        icon.color: Material.hintTextColor
+                        ToolTip.visible: hovered
+                        ToolTip.text: text
+                        Accessible.name: text
+                        Accessible.onPressAction: clicked()
+                        onClicked: controller.toggleObscure()
+                    }
+                }
+
+                Button {
+                    objectName: "forgotPasswordButton"
+                    Layout.alignment: Qt.AlignRight
+                    Layout.topMargin: -10
+                    flat: true
+                    text: App.t("forgot_password")
+                    font.capitalization: Font.MixedCase
+                    font.weight: Font.DemiBold
+                    Material.foreground: Theme.link
+                    Accessible.onPressAction: clicked()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: controller.forgotPassword()
+                }
+
+                Label {
+                    objectName: "errorText"
+                    Layout.fillWidth: true
+                    visible: controller.hasError
+                    text: controller.error
+                    wrapMode: Text.Wrap
+                    color: Colors.errorRed
+                    font.pixelSize: 14
+                }
+
+                BusyButton {
+                    objectName: "signInButton"
+                    Layout.fillWidth: true
+                    label: App.t("sign_in")
+                    busy: controller.busy
+                    onClicked: controller.submit()
+                }
+
+                Button {
+                    objectName: "createAccountButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    flat: true
+                    text: App.t("no_account_create")
+                    font.capitalization: Font.MixedCase
+                    font.weight: Font.DemiBold
+                    Material.foreground: Theme.link
+                    Accessible.onPressAction: clicked()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: controller.createAccount()
+                }
+            }
+        }
+    }
+}

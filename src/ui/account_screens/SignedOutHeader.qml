@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// The account tab's invitation to sign in or to create an account.
+Card {
+    id: card
+
+    implicitHeight: column.implicitHeight + 40
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 20
+        spacing: 14
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 70
+            Layout.preferredWidth: implicitHeight > 0 ? 70 * implicitWidth / implicitHeight : 0
+            source: "qrc:/assets/img/logo.png"
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Zawadio"
+        }
+        Label {
+            Layout.fillWidth: true
+            text: App.t("signed_out_intro")
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 15
+        }
+        FilledButton {
+            objectName: "signInButton"
+            topInset: 0
+            bottomInset: 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            text: App.t("sign_in")
+            onClicked: Navigator.open("SignInScreen")
+        }
+        OutlinedButton {
+            objectName: "createAccountButton"
+            topInset: 0
+            bottomInset: 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            text: App.t("create_account")
+            onClicked: Navigator.open("RegisterScreen")
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// The appearance picker: as the device, light, dark; the current one carries a check mark. A
+// choice closes the sheet and then applies the appearance.
+Item {
+    id: sheet
+    objectName: "themeSheet"
+
+    readonly property string title: App.t("appearance")
+
+    implicitHeight: column.implicitHeight
+
+    SettingsChoices {
+        id: choices
+    }
+
+    // A layout, so the sheet knows its height at once: it opens at that height. (The rows are
+    // made anew only while the sheet closes.)
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.bottomMargin: 8
+            text: sheet.title
+            font.pixelSize: 18
+            font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+        }
+
+        Repeater {
+            model: choices.themes
+            delegate: PickerRow {
+                required property var modelData
+                objectName: "theme-" + modelData.value
+                Layout.fillWidth: true
+                text: modelData.label
+                symbol: modelData.icon
+                current: modelData.current
+                focus: modelData.current
+                onClicked: {
+                    const mode = modelData.value
+                    Navigator.close(sheet, true)
+                    choices.chooseTheme(mode)
+                }
+            }
+        }
+    }
+}
