@@ -7,6 +7,7 @@ import Zawadio
 // `refreshing`. Place it beside the Flickable: `PullToRefresh { flickable: list; ... }`.
 Item {
     id: pull
+    objectName: "pullToRefresh"
 
     property Flickable flickable
     property bool refreshing: false

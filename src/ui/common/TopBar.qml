@@ -4,8 +4,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zawadio
 
-// The top bar of a screen: the page colour without any tint, the title (or the brand title),
-// and the screen's actions at the end: `TopBar { title: App.t("events"); BellButton {} }`.
+// The top bar of a screen: the page colour without any tint, the title (or the app's icon and
+// the brand title), and the screen's actions at the end:
+// `TopBar { title: App.t("events"); BellButton {} }`.
 ToolBar {
     id: bar
 
@@ -26,7 +27,7 @@ ToolBar {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: bar.backButton ? 4 : 20
+        anchors.leftMargin: bar.backButton ? 4 : bar.brand ? 12 : 20
         anchors.rightMargin: 12
         spacing: 4
 
@@ -36,6 +37,18 @@ ToolBar {
             text: App.t("back")
             symbol: "arrow_back"
             onClicked: Navigator.close(bar, false)
+        }
+
+        Image {
+            objectName: "appIcon"
+            visible: bar.brand
+            Layout.preferredHeight: 34
+            Layout.preferredWidth: 34
+            Layout.rightMargin: 4 // with the row's spacing, 8 to the title
+            source: bar.brand ? "qrc:/assets/img/icon.png" : ""
+            sourceSize.height: 68
+            fillMode: Image.PreserveAspectFit
+            smooth: true
         }
 
         BrandTitle {

@@ -1,12 +1,18 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Zawadio
 
-// The events tab: upcoming and past events.
+// The events tab: upcoming or past events, a search field and the list, a page at a time.
+// It keeps its list, segment, search and scroll position while other tabs are shown.
 Page {
+    id: screen
     objectName: "eventsScreen"
     title: App.t("events")
     padding: 0
+
+    readonly property alias controller: controller
 
     background: Rectangle {
         color: Theme.page
@@ -16,5 +22,141 @@ Page {
         title: App.t("events")
 
         BellButton {}
+    }
+
+    EventsController {
+        id: controller
+    }
+
+    Readable {
+        anchors.fill: parent
+        maxWidth: 900
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 12
+
+            RowLayout {
+                objectName: "segments"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                spacing: 0
+
+                EventsSegment {
+                    objectName: "segmentUpcoming"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: App.t("upcoming")
+                    symbol: "event_upcoming"
+                    leading: true
+                    checked: controller.when === "upcoming"
+                    onClicked: controller.when = "upcoming"
+                }
+                EventsSegment {
+                    objectName: "segmentPast"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: App.t("past")
+                    symbol: "history"
+                    checked: controller.when === "past"
+                    onClicked: controller.when = "past"
+                }
+            }
+
+            SearchField {
+                id: search
+                objectName: "eventSearch"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                hint: App.t("search_events")
+                onTextEdited: controller.editSearch(text)
+            }
+
+            ListView {
+                id: list
+                objectName: "eventList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.DragAndOvershootBounds
+                spacing: 10
+                model: controller.items
+                ScrollBar.vertical: ScrollBar {}
+
+                // The error, loading and empty views sit in the list, so pulling them refreshes.
+                header: Item {
+                    width: list.width
+                    height: controller.view === EventsController.List ? 4 : list.height
+
+                    ErrorView {
+                        objectName: "eventsError"
+                        anchors.fill: parent
+                        visible: controller.view === EventsController.Error
+                        message: controller.error
+                        onRetry: controller.retry()
+                    }
+                    LoadingView {
+                        anchors.fill: parent
+                        visible: controller.view === EventsController.Loading
+                    }
+                    EmptyView {
+                        objectName: "eventsEmpty"
+                        anchors.fill: parent
+                        visible: controller.view === EventsController.Empty
+                        text: controller.emptyText
+                        symbol: "event_busy"
+                    }
+                }
+
+                delegate: EventTile {
+                    objectName: "listedEvent"
+                    required event
+                    x: 16
+                    width: list.width - 32
+                    onClicked: EventPages.openEvent(Records.text(event, "id"))
+                }
+
+                footer: Item {
+                    width: list.width
+                    height: controller.more && controller.view === EventsController.List ? 72 : 16
+
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        visible: controller.more && controller.loading
+                        running: visible
+                    }
+                    OutlinedButton {
+                        objectName: "loadMore"
+                        anchors.centerIn: parent
+                        visible: controller.more && !controller.loading
+                                 && controller.view === EventsController.List
+                        text: App.t("load_more")
+                        onClicked: controller.loadMore()
+                    }
+                }
+            }
+        }
+    }
+
+    PullToRefresh {
+        anchors.horizontalCenter: parent.horizontalCenter
+        flickable: list
+        refreshing: controller.refreshing
+        onRefresh: controller.refresh()
+    }
+
+    Shortcut {
+        sequence: "F5"
+        enabled: App.tab === 2 && Navigator.depth === 0
+        onActivated: controller.refresh()
+    }
+
+    Shortcut {
+        sequence: StandardKey.Find
+        enabled: App.tab === 2 && Navigator.depth === 0
+        onActivated: search.forceActiveFocus(Qt.ShortcutFocusReason)
     }
 }

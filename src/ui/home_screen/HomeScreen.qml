@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Zawadio
 
-// The home tab: the greeting, the figures, featured organisations and upcoming events.
+// The home tab: the greeting, the figures, featured organisations and upcoming events, from one
+// `home` answer; pulling down (or F5) loads it anew.
 Page {
+    id: screen
     objectName: "homeScreen"
     title: App.t("home")
     padding: 0
@@ -16,5 +18,33 @@ Page {
         brand: true
 
         BellButton {}
+    }
+
+    HomeController {
+        id: controller
+    }
+
+    ApiLoaderView {
+        id: loaderView
+        anchors.fill: parent
+        loader: controller.loader
+        content: Component {
+            HomeBody {
+                answer: controller.loader ? controller.loader.answer : ({})
+            }
+        }
+    }
+
+    PullToRefresh {
+        anchors.horizontalCenter: parent.horizontalCenter
+        flickable: loaderView.contentItem
+        refreshing: controller.refreshing
+        onRefresh: controller.refresh()
+    }
+
+    Shortcut {
+        sequence: "F5"
+        enabled: App.tab === 0 && Navigator.depth === 0
+        onActivated: controller.refresh()
     }
 }

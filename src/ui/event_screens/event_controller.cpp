@@ -1,0 +1,243 @@
+#include "event_controller.h"
+
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
+#include "common/format.h"
+#include "common/messages.h"
+#include "event_pages.h"
+#include "navigation/navigator.h"
+#include "platform/platform_services.h"
+#include "records/records.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace zawadio {
+
+namespace {
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+EventController::EventController(QObject* parent) : QObject(parent) {}
+
+EventController::~EventController() = default;
+
+void EventController::setEventId(const QString& id) {
+    if (id == m_eventId)
+        return;
+    m_eventId = id;
+    emit eventIdChanged();
+    if (m_complete)
+        start();
+}
+
+void EventController::componentComplete() {
+    m_complete = true;
+    start();
+}
+
+void EventController::start() {
+    if (m_started || m_eventId.isEmpty())
+        return;
+    m_started = true;
+    fireAndForget(load());
+}
+
+QCoro::Task<> EventController::load() {
+    QPointer<EventController> self(this);
+    try {
+        // Built apart from the wait: GCC 12 cannot take a brace list inside co_await.
+        Query query{{key("id"), m_eventId}};
+        const QJsonObject answer = co_await app().api().get(key("event"), std::move(query));
+        if (!self)
+            co_return;
+        m_event = records::object(answer, key("event"));
+        m_error.reset();
+        emit changed();
+    } catch (const ApiException& failure) {
+        if (!self)
+            co_return;
+        m_error = failure.message;
+        emit changed();
+    }
+}
+
+void EventController::retry() {
+    m_error.reset();
+    emit changed();
+    fireAndForget(load());
+}
+
+QString EventController::cover() const {
+    return records::text(event(), key("cover"));
+}
+
+QString EventController::name() const {
+    return records::text(event(), key("name"));
+}
+
+QString EventController::dateLine() const {
+    const QJsonObject record = event();
+    const std::optional<QString> date = records::optionalText(record, key("date"));
+    QString line = dateText(date.value_or(QString()), app().lang());
+    const QString time = records::shown(record, key("time"));
+    if (!time.isEmpty())
+        line += QStringLiteral(" · ") + time;
+    return line;
+}
+
+QString EventController::placeLine() const {
+    const QJsonObject record = event();
+    const std::optional<QString> location = records::nonEmptyText(record, key("location"));
+    if (!location)
+        return {};
+    const QString address = records::shown(record, key("address"));
+    return address.isEmpty() ? *location : *location + QStringLiteral(", ") + address;
+}
+
+bool EventController::hasOrg() const {
+    return records::optionalObject(event(), key("org")).has_value();
+}
+
+QString EventController::orgName() const {
+    return records::text(records::object(event(), key("org")), key("name"));
+}
+
+namespace {
+
+// The goal as a whole number; none when the event has no goal of at least one person.
+std::optional<qint64> goalOf(const QJsonObject& event) {
+    if (!event.value(QStringLiteral("goal")).isDouble())
+        return std::nullopt;
+    const qint64 goal = records::integer(event, QStringLiteral("goal"));
+    if (goal < 1)
+        return std::nullopt;
+    return goal;
+}
+
+} // namespace
+
+QString EventController::figuresText() const {
+    const QJsonObject record = event();
+    const QString participants = QString::number(records::integer(record, key("participants")));
+    const std::optional<qint64> goal = goalOf(record);
+    if (!goal)
+        return app().t(key("people_going")).replace(key("{n}"), participants);
+    return app()
+        .t(key("people_of_goal"))
+        .replace(key("{n}"), participants)
+        .replace(key("{goal}"), QString::number(*goal));
+}
+
+bool EventController::showsBar() const {
+    return goalOf(event()).has_value();
+}
+
+double EventController::progress() const {
+    const QJsonObject record = event();
+    const std::optional<qint64> goal = goalOf(record);
+    if (!goal)
+        return 0;
+    const double share = double(records::integer(record, key("participants"))) / double(*goal);
+    return std::clamp(share, 0.0, 1.0);
+}
+
+EventController::Registration EventController::registration() const {
+    const QJsonObject record = event();
+    if (records::flag(record, key("registered")))
+        return Registration::Registered;
+    return records::flag(record, key("can_register")) ? Registration::Open : Registration::Over;
+}
+
+QString EventController::buttonText() const {
+    switch (registration()) {
+    case Registration::Registered:
+        return app().t(key("you_are_registered"));
+    case Registration::Open:
+        return app().t(key("register_event"));
+    case Registration::Over:
+        break;
+    }
+    return app().t(key("event_ended"));
+}
+
+bool EventController::canPress() const {
+    return hasEvent() && registration() == Registration::Open && !m_busy;
+}
+
+QString EventController::aboutText() const {
+    const QJsonObject record = event();
+    const std::optional<QString> full = records::optionalText(record, key("full_description"));
+    return (full ? *full : records::text(record, key("description"))).trimmed();
+}
+
+QVariantList EventController::organiserRows() const {
+    const std::optional<QJsonObject> organiser = records::optionalObject(event(), key("organizer"));
+    QVariantList rows;
+    if (!organiser)
+        return rows;
+    const std::pair<const char*, const char*> fields[] = {
+        {"name", "person_outline"}, {"phone", "phone"}, {"email", "mail"}, {"website", "globe"}};
+    for (const auto& [field, symbol] : fields) {
+        const std::optional<QString> value = records::nonEmptyText(*organiser, key(field));
+        if (value) {
+            rows.append(QVariantMap{
+                {key("kind"), key(field)}, {key("symbol"), key(symbol)}, {key("text"), *value}});
+        }
+    }
+    return rows;
+}
+
+void EventController::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit changed();
+}
+
+void EventController::registerForEvent() {
+    fireAndForget(registerTask());
+}
+
+QCoro::Task<> EventController::registerTask() {
+    QPointer<EventController> self(this);
+    if (!app().signedIn()) {
+        const bool signedIn = co_await Navigator::instance().push(key("SignInScreen"));
+        if (!signedIn || !self)
+            co_return;
+    }
+    setBusy(true);
+    try {
+        Body body{{key("id"), m_eventId}};
+        const QJsonObject answer =
+            co_await app().api().post(key("event_register"), std::move(body));
+        if (!self)
+            co_return;
+        showMessage(records::text(answer, key("message")));
+        co_await load();
+    } catch (const ApiException& failure) {
+        if (self)
+            showMessage(failure.message, true);
+    }
+    if (self)
+        setBusy(false);
+}
+
+void EventController::copyLink() {
+    if (Clipboard* clipboard = PlatformServices::clipboard())
+        clipboard->setText(records::text(event(), key("share_url")));
+    showMessage(app().t(key("link_copied")));
+}
+
+void EventController::openOrganisation() {
+    const QJsonObject org = records::object(event(), key("org"));
+    openOrg(records::text(org, key("type")), records::text(org, key("id")));
+}
+
+} // namespace zawadio

@@ -1,0 +1,117 @@
+#include "events_controller.h"
+
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
+#include "records/records.h"
+
+#include <QPointer>
+
+namespace zawadio {
+
+EventsController::EventsController(QObject* parent) : QObject(parent) {
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(searchDelay);
+    connect(&m_searchTimer, &QTimer::timeout, this, &EventsController::applySearch);
+}
+
+// The pending search goes with the timer; answers still on their way find no controller.
+EventsController::~EventsController() = default;
+
+EventsController::View EventsController::view() const {
+    if (m_items.count() > 0)
+        return View::List;
+    if (m_error)
+        return View::Error;
+    if (m_loading)
+        return View::Loading;
+    return View::Empty;
+}
+
+QString EventsController::emptyText() const {
+    return app().t(m_when == QLatin1String("past") ? QStringLiteral("no_past_events")
+                                                   : QStringLiteral("no_upcoming_events"));
+}
+
+void EventsController::setWhen(const QString& when) {
+    if (when == m_when)
+        return;
+    m_when = when;
+    emit changed();
+    if (m_started)
+        fireAndForget(load(false));
+}
+
+void EventsController::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    fireAndForget(load(false));
+}
+
+void EventsController::editSearch(const QString& fieldText) {
+    m_fieldText = fieldText;
+    m_searchTimer.start();
+}
+
+void EventsController::applySearch() {
+    m_searchText = m_fieldText.trimmed();
+    emit changed();
+    fireAndForget(load(false));
+}
+
+void EventsController::loadMore() {
+    fireAndForget(load(true));
+}
+
+void EventsController::retry() {
+    fireAndForget(load(false));
+}
+
+void EventsController::refresh() {
+    fireAndForget(refreshTask());
+}
+
+QCoro::Task<> EventsController::refreshTask() {
+    QPointer<EventsController> self(this);
+    if (++m_refreshes == 1)
+        emit refreshingChanged();
+    co_await load(false);
+    if (self && --m_refreshes == 0)
+        emit refreshingChanged();
+}
+
+QCoro::Task<> EventsController::load(bool next) {
+    QPointer<EventsController> self(this);
+    m_loading = true;
+    m_error.reset();
+    emit changed();
+
+    Query query{{QStringLiteral("when"), m_when},
+                {QStringLiteral("page"), QString::number(next ? m_page + 1 : 1)}};
+    if (!m_searchText.isEmpty())
+        query.append({QStringLiteral("q"), m_searchText});
+    try {
+        const QJsonObject answer = co_await app().api().get(QStringLiteral("events"), query);
+        if (!self)
+            co_return;
+        const QList<QJsonObject> events = records::objects(answer, QStringLiteral("items"));
+        if (next) {
+            ++m_page;
+            m_items.append(events);
+        } else {
+            m_page = 1;
+            m_items.replace(events);
+        }
+        m_more = records::flag(answer, QStringLiteral("more"));
+        m_loading = false;
+        emit changed();
+    } catch (const ApiException& failure) {
+        if (!self)
+            co_return;
+        m_error = failure.message;
+        m_loading = false;
+        emit changed();
+    }
+}
+
+} // namespace zawadio

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "event_list_model.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace zawadio {
+
+// The events tab: the upcoming or past events, narrowed by a search text, a page at a time.
+//
+// Every load asks the service for `events` with `when`, `page` and, when there is a search text,
+// `q`. A first page replaces the list, a further page ("Show more") is appended. Loads are not
+// queued: each answer is applied as it arrives, and nothing arrives once the controller is gone.
+// A failure shows only while the list is empty; otherwise the list stays as it was.
+class EventsController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString when READ when WRITE setWhen NOTIFY changed)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
+    Q_PROPERTY(int page READ page NOTIFY changed)
+    Q_PROPERTY(bool more READ more NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(View view READ view NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(EventListModel* items READ items CONSTANT)
+
+public:
+    // What the list area shows.
+    enum class View { Error, Loading, Empty, List };
+    Q_ENUM(View)
+
+    // Time between the last edit of the search field and the search.
+    static constexpr std::chrono::milliseconds searchDelay{450};
+
+    explicit EventsController(QObject* parent = nullptr);
+    ~EventsController() override;
+
+    QString when() const { return m_when; }
+    // Picks "upcoming" or "past" and loads its first page.
+    void setWhen(const QString& when);
+    QString searchText() const { return m_searchText; }
+    int page() const { return m_page; }
+    bool more() const { return m_more; }
+    bool loading() const { return m_loading; }
+    QString error() const { return m_error.value_or(QString()); }
+    View view() const;
+    QString emptyText() const;
+    bool refreshing() const { return m_refreshes > 0; }
+    EventListModel* items() { return &m_items; }
+
+    // Tests shorten the search delay.
+    void setSearchDelay(std::chrono::milliseconds delay) { m_searchTimer.setInterval(delay); }
+
+    // The first page, once.
+    void start();
+    // The search field changed: the search runs when no further change came for a while.
+    Q_INVOKABLE void editSearch(const QString& fieldText);
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void retry();
+    // Pull-to-refresh: the first page again; `refreshing` stays set until it has arrived.
+    Q_INVOKABLE void refresh();
+    QCoro::Task<> refreshTask();
+
+    // The first page (`next` false) or the page after the last one loaded.
+    QCoro::Task<> load(bool next);
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+signals:
+    void changed();
+    void refreshingChanged();
+
+private:
+    void applySearch();
+
+    EventListModel m_items;
+    QTimer m_searchTimer;
+    QString m_when = QStringLiteral("upcoming");
+    QString m_searchText;
+    QString m_fieldText;
+    int m_page = 1;
+    bool m_more = false;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    bool m_started = false;
+    int m_refreshes = 0;
+};
+
+} // namespace zawadio

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Zawadio
+
+// The content of the home tab built from one `home` answer: the update banner, the welcome card,
+// the figures, featured charities and groups, and the upcoming events. It always scrolls, so a
+// short page can still be pulled down to refresh.
+Flickable {
+    id: body
+    objectName: "homeBody"
+
+    property var answer: ({})
+    readonly property alias content: content
+
+    readonly property real side: 16
+
+    flickableDirection: Flickable.VerticalFlick
+    contentWidth: width
+    contentHeight: Math.max(readable.implicitHeight + 24, height + 1)
+    clip: true
+    ScrollBar.vertical: ScrollBar {}
+
+    HomeContent {
+        id: content
+        answer: body.answer
+    }
+
+    Readable {
+        id: readable
+        width: body.width
+        maxWidth: 1100
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 16
+
+            Item {
+                implicitHeight: 0
+            }
+
+            UpdateBanner {
+                Layout.fillWidth: true
+                Layout.leftMargin: body.side
+                Layout.rightMargin: body.side
+            }
+
+            // The welcome card.
+            Item {
+                objectName: "welcomeCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: body.side
+                Layout.rightMargin: body.side
+                implicitHeight: welcome.implicitHeight + 40
+
+                Rectangle {
+                    id: cardShape
+                    anchors.fill: parent
+                    radius: 20
+                    visible: false
+                }
+                LinearGradient {
+                    anchors.fill: parent
+                    source: cardShape
+                    start: Qt.point(0, 0)
+                    end: Qt.point(width, height)
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Colors.brandNavy }
+                        GradientStop { position: 1; color: Colors.linkPurple }
+                    }
+                }
+
+                ColumnLayout {
+                    id: welcome
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    spacing: 8
+
+                    Label {
+                        objectName: "greeting"
+                        Layout.fillWidth: true
+                        text: content.greeting
+                        color: "white"
+                        opacity: 0.7
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: App.t("tagline")
+                        color: "white"
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 21
+                        font.weight: 800
+                        lineHeight: 1.2
+                        Accessible.role: Accessible.Heading
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: App.t("tagline_sub")
+                        color: "white"
+                        opacity: 0.7
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 14 // 13.5 rounded: pixel sizes are whole
+                    }
+                    FilledButton {
+                        objectName: "findCharity"
+                        Layout.topMargin: 6
+                        text: App.t("find_charity")
+                        icon.source: "qrc:/Zawadio/icons/volunteer_outline.svg"
+                        fillColor: Colors.accentOrange
+                        labelColor: "white"
+                        onClicked: App.tab = 1
+                    }
+                }
+            }
+
+            // The figures.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: body.side - 4
+                Layout.rightMargin: body.side - 4
+                spacing: 0
+
+                Repeater {
+                    model: content.stats
+                    Stat {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        symbol: modelData.symbol
+                        value: modelData.value
+                        label: modelData.label
+                    }
+                }
+            }
+
+            SectionTitle {
+                objectName: "featuredCharities"
+                visible: content.charities.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: body.side
+                Layout.rightMargin: body.side - 8
+                title: App.t("featured_charities")
+                actionLabel: App.t("see_all")
+                onAction: App.tab = 1
+            }
+            OrgRow {
+                objectName: "charitiesRow"
+                visible: content.charities.length > 0
+                Layout.fillWidth: true
+                Layout.topMargin: -8
+                orgs: content.charities
+            }
+
+            SectionTitle {
+                objectName: "charityGroups"
+                visible: content.groups.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: body.side
+                Layout.rightMargin: body.side - 8
+                title: App.t("charity_groups")
+                actionLabel: App.t("see_all")
+                onAction: content.showGroups()
+            }
+            OrgRow {
+                objectName: "groupsRow"
+                visible: content.groups.length > 0
+                Layout.fillWidth: true
+                Layout.topMargin: -8
+                orgs: content.groups
+            }
+
+            SectionTitle {
+                objectName: "upcomingEvents"
+                Layout.fillWidth: true
+                Layout.leftMargin: body.side
+                Layout.rightMargin: body.side - 8
+                title: App.t("upcoming_events")
+                actionLabel: content.hasEvents ? App.t("see_all") : ""
+                onAction: App.tab = 2
+            }
+
+            Repeater {
+                model: content.events
+                EventTile {
+                    objectName: "homeEvent"
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.leftMargin: body.side
+                    Layout.rightMargin: body.side
+                    Layout.topMargin: -6
+                    event: modelData
+                    onClicked: EventPages.openEvent(Records.text(modelData, "id"))
+                }
+            }
+
+            Card {
+                objectName: "noUpcomingEvents"
+                visible: !content.hasEvents
+                Layout.fillWidth: true
+                Layout.leftMargin: body.side
+                Layout.rightMargin: body.side
+                implicitHeight: noEvents.implicitHeight + 40
+
+                Label {
+                    id: noEvents
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    text: App.t("no_upcoming_events")
+                    wrapMode: Text.Wrap
+                    color: Material.hintTextColor
+                }
+            }
+        }
+    }
+}

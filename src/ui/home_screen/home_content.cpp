@@ -1,0 +1,97 @@
+#include "home_content.h"
+
+#include "app_state/app_state.h"
+#include "i18n/translations.h"
+#include "records/records.h"
+
+#include <QVariantMap>
+
+#include <tuple>
+
+namespace zawadio {
+
+namespace {
+
+// The tab of the organisations directory.
+constexpr int directoryTab = 1;
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+QJsonArray objectList(const QJsonObject& answer, const QString& member, qsizetype limit = -1) {
+    QJsonArray list;
+    for (const QJsonObject& record : records::objects(answer, member)) {
+        if (limit >= 0 && list.size() >= limit)
+            break;
+        list.append(record);
+    }
+    return list;
+}
+
+} // namespace
+
+HomeContent::HomeContent(QObject* parent) : QObject(parent) {
+    updateGreeting();
+    // A sign-in or sign-out shows its greeting at once, without waiting for a new answer.
+    connect(&app(), &AppState::changed, this, &HomeContent::updateGreeting);
+}
+
+void HomeContent::setAnswer(const QJsonObject& answer) {
+    m_answer = answer;
+    updateGreeting();
+    emit answerChanged();
+}
+
+void HomeContent::updateGreeting() {
+    const QString greeting = greetingFor(app().user(), app().lang());
+    if (greeting == m_greeting)
+        return;
+    m_greeting = greeting;
+    emit greetingChanged();
+}
+
+QString HomeContent::greetingFor(const std::optional<QJsonObject>& user, const QString& lang) {
+    const QString name = user ? records::text(*user, key("name")).trimmed() : QString();
+    if (name.isEmpty())
+        return i18n::tr(lang, key("welcome"));
+    return i18n::tr(lang, key("hello_name")).replace(key("{name}"), name.section(u' ', 0, 0));
+}
+
+QVariantList HomeContent::stats() const {
+    const QJsonObject stats = records::object(m_answer, key("stats"));
+    const std::tuple<const char*, const char*, const char*> figures[] = {
+        {"volunteer_outline", "charities", "charities"},
+        {"groups", "groups", "groups"},
+        {"calendar_outline", "events", "events"},
+        {"people", "members", "members_cap"}};
+    QVariantList list;
+    for (const auto& [symbol, member, label] : figures) {
+        list.append(QVariantMap{{key("symbol"), key(symbol)},
+                                {key("value"), records::shown(stats, key(member), key("0"))},
+                                {key("label"), app().t(key(label))}});
+    }
+    return list;
+}
+
+QJsonArray HomeContent::charities() const {
+    return objectList(m_answer, key("charities"));
+}
+
+QJsonArray HomeContent::groups() const {
+    return objectList(m_answer, key("groups"));
+}
+
+QJsonArray HomeContent::events() const {
+    return objectList(m_answer, key("events"), shownEvents);
+}
+
+bool HomeContent::hasEvents() const {
+    return !records::objects(m_answer, key("events")).isEmpty();
+}
+
+void HomeContent::showGroups() {
+    app().setTab(directoryTab);
+}
+
+} // namespace zawadio
