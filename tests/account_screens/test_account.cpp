@@ -422,11 +422,12 @@ void AccountTest::myOrgWithoutOrg() {
     summary.setAnswer({{"success", true}});
     QVERIFY(!summary.hasOrg());
 
-    // The dashboard opens its address; the QR button waits for the share sheet to exist.
+    // The dashboard opens its address; the QR button opens the organisation's share sheet.
     summary.setAnswer({{"org", QJsonObject{{"dashboard_url", "https://example.org/dash"}}}});
     OpenRecorder recorder;
     summary.showQr();
-    QCOMPARE(recorder.opened.size(), 0);
+    QCOMPARE(recorder.opened.size(), 1);
+    Navigator::instance().back();
     summary.openDashboard();
     QCOMPARE(launched(), QList<QUrl>{QUrl("https://example.org/dash")});
 }

@@ -63,6 +63,13 @@ Item {
             const top = grid.contentY
             mouseWheel(grid, grid.width / 2, grid.height / 2, 0, -240)
             tryVerify(function () { return grid.contentY > top })
+            // Let the wheel's scrolling come to rest before taking the place.
+            let last = -1
+            tryVerify(function () {
+                const still = grid.contentY === last && !grid.moving
+                last = grid.contentY
+                return still
+            }, 5000, "the directory stops scrolling")
             const place = grid.contentY
             App.tab = 0
             wait(100)

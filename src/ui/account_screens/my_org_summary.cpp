@@ -4,6 +4,7 @@
 #include "format.h"
 #include "links.h"
 #include "navigator.h"
+#include "org_screens/orgs.h"
 #include "records/records.h"
 
 namespace zawadio {
@@ -82,11 +83,8 @@ QString MyOrgSummary::dashboardUrl() const {
 }
 
 void MyOrgSummary::showQr() const {
-    Navigator& navigator = Navigator::instance();
-    const QString sheet = QStringLiteral("ShareQrSheet");
-    if (!hasOrg() || navigator.resolve(sheet).isEmpty())
-        return;
-    navigator.openSheet(sheet, {{orgKey, org().toVariantMap()}});
+    if (hasOrg())
+        showShareQr(org());
 }
 
 void MyOrgSummary::openDashboard() const {
