@@ -4,7 +4,8 @@ import Zawadio
 import ZawadioTest
 
 // The directory against the demo service: search, groups, paging; then an organisation's page:
-// join (signing in), member, leave with its question, join again; the share sheet.
+// join (signing in on the sign-in page), member, leave with its question, join again; the
+// share sheet.
 Item {
     id: window
     width: 1200
@@ -29,6 +30,11 @@ Item {
             screen = findChild(root.screen, "orgsScreen")
             verify(screen.visible)
             tryVerify(function () { return screen.directory.model.itemCount > 0 }, 10000)
+        }
+
+        function typeText(text) {
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text[i])
         }
 
         function settle() {
@@ -115,10 +121,30 @@ Item {
             compare(button.kind, OrgPage.Join)
             compare(button.text, "Jiunge")
 
-            Session.signIn("amina.juma@example.co.tz", "demo1234")
-            tryVerify(function () { return App.signedIn }, 10000)
+            // Signed out, "Join" signs in first; backing out of the sign-in page sends nothing.
             mouseClick(button)
+            settle()
+            compare(root.topContent.objectName, "signInScreen")
+            keyClick(Qt.Key_Escape)
+            settle()
+            verify(root.topContent === page)
+            wait(300)
+            compare(button.kind, OrgPage.Join)
+            verify(!page.controller.joining)
+
+            // Signing in there joins at once.
+            mouseClick(button)
+            settle()
+            const signIn = root.topContent
+            compare(signIn.objectName, "signInScreen")
+            mouseClick(findChild(signIn, "identifierField"))
+            typeText("amina.juma@example.co.tz")
+            mouseClick(findChild(signIn, "passwordField"))
+            typeText("demo1234")
+            mouseClick(findChild(signIn, "signInButton"))
+            tryVerify(function () { return App.signedIn }, 10000)
             tryCompare(button, "kind", OrgPage.Member, 10000)
+            verify(root.topContent === page)
             compare(button.text, "Mwanachama")
 
             // Leave asks first; "Cancel" keeps the membership.
