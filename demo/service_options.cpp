@@ -86,6 +86,10 @@ ServiceOptions parseServiceOptions(const QStringList& arguments) {
         {QStringLiteral("android-url"),
          QStringLiteral("Download address of the app; default: the service's download page."),
          QStringLiteral("URL")},
+        {QStringLiteral("extra-charities"),
+         QStringLiteral("Add N numbered copies of the charities, so the directory has many "
+                        "pages (benchmarks)."),
+         QStringLiteral("N"), QStringLiteral("0")},
         {QStringLiteral("test-controls"),
          QStringLiteral("Accept POST <base>demo/clock {\"advance\": seconds} to move the "
                         "clock forward (tests only).")},
@@ -120,5 +124,6 @@ ServiceOptions parseServiceOptions(const QStringList& arguments) {
     out.latestVersion = parser.value(QStringLiteral("latest-version"));
     out.androidUrl = parser.value(QStringLiteral("android-url"));
     out.testControls = parser.isSet(QStringLiteral("test-controls"));
+    out.extraCharities = wholeNumber(parser, QStringLiteral("extra-charities"), 0);
     return out;
 }

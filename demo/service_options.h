@@ -21,6 +21,7 @@ struct ServiceOptions {
     QString latestVersion = QStringLiteral("1.0.2");
     QString androidUrl; // empty: the service's own download page
     bool testControls = false;
+    int extraCharities = 0; // numbered copies of the charities, for long directories
 
     bool https() const { return !certFile.isEmpty(); }
 };

@@ -206,6 +206,10 @@ constexpr Row kRows[] = {
     {"store_unavailable",    "The computer's secure storage is not available right now.", "Hifadhi salama ya kompyuta haipatikani kwa sasa."},
     {"store_sign_in_again",  "The computer's secure storage is not available, so you will need to sign in again the next time you open Zawadio.", "Hifadhi salama ya kompyuta haipatikani, kwa hiyo utahitaji kuingia tena utakapofungua Zawadio wakati ujao."},
     {"back",                 "Back", "Rudi"},
+    {"clear_search",         "Clear search", "Futa utafutaji"},
+    {"save_qr",              "Save QR code…", "Hifadhi QR code…"},
+    {"qr_saved",             "QR code saved.", "QR code imehifadhiwa."},
+    {"qr_save_failed",       "The QR code could not be saved.", "QR code haikuweza kuhifadhiwa."},
 };
 // clang-format on
 

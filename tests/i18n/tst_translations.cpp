@@ -49,7 +49,8 @@ const QStringList kExpectedKeys = {
     u"update_needed"_s, u"update_now"_s, u"update_available"_s,
 };
 const QStringList kAppKeys = {
-    u"store_unavailable"_s, u"store_sign_in_again"_s, u"back"_s,
+    u"store_unavailable"_s, u"store_sign_in_again"_s, u"back"_s, u"clear_search"_s, u"save_qr"_s,
+    u"qr_saved"_s, u"qr_save_failed"_s,
 };
 // clang-format on
 

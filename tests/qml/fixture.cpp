@@ -1,8 +1,11 @@
 #include "fixture.h"
 
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
 #include "store/memory_secret_store.h"
 
 #include <QDeadlineTimer>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -82,4 +85,16 @@ bool CredentialStore::available() const {
 
 void CredentialStore::setAvailable(bool available) {
     m_store->unavailable = !available;
+}
+
+void DemoSession::signIn(const QString& identifier, const QString& password) {
+    // The body is built outside the coroutine: GCC 12 cannot brace-initialise from string
+    // literals inside one.
+    const zawadio::Body body{{QStringLiteral("identifier"), identifier},
+                             {QStringLiteral("password"), password}};
+    zawadio::fireAndForget([](zawadio::Body body) -> QCoro::Task<> {
+        const QJsonObject answer =
+            co_await zawadio::app().api().post(QStringLiteral("login"), body);
+        zawadio::app().setMe(answer);
+    }(body));
 }

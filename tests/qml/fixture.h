@@ -78,3 +78,13 @@ public:
 private:
     zawadio::MemorySecretStore* m_store;
 };
+
+// Signs a ready demo account in as the sign-in page would, for flows that need a user before
+// they reach the sign-in page itself.
+class DemoSession : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void signIn(const QString& identifier, const QString& password);
+};

@@ -39,23 +39,17 @@ Item {
         function topPage(objectName) {
             let page = null
             tryVerify(function () {
-                page = root.pages.currentItem
-                return page !== null && page.objectName === objectName && !root.pages.busy
+                page = root.topContent
+                return page !== null && page.objectName === objectName
+                       && root.topLayer.shown === 1
             }, 5000)
             return page
         }
 
-        // Sheets and dialogs may live outside the root's own items; look there too.
+        // Something on the top layer (a page, sheet or dialog), else anywhere in the root.
         function findOnTop(name) {
-            const found = findChild(root, name)
-            if (found)
-                return found
-            for (const entry in root.openOverlays) {
-                const inOverlay = findChild(root.openOverlays[entry].content, name)
-                if (inOverlay)
-                    return inOverlay
-            }
-            return null
+            const found = root.topContent ? findChild(root.topContent, name) : null
+            return found ? found : findChild(root, name)
         }
 
         // Activates a row of the account tab from the keyboard (it may lie below the fold).
@@ -104,7 +98,7 @@ Item {
 
             tryVerify(function () { return App.signedIn }, 10000)
             tryCompare(Navigator, "depth", 0)
-            tryCompare(root.pages, "depth", 0)
+            tryCompare(root, "topLayer", null)
             compare(App.user.name, "Neema Test")
             verify(Messages.shown)
             const header = findChild(account(), "profileHeader")
@@ -120,7 +114,7 @@ Item {
             verify(App.signedIn)
             const button = findChild(account(), "signOutButton")
             button.forceActiveFocus()
-            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
             tryVerify(function () { return Navigator.overlayOnTop })
             let accept = null
             tryVerify(function () { accept = findOnTop("acceptButton"); return accept !== null })

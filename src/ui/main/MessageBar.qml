@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Zawadio
 
-// The floating message bar, drawn from `Messages`: above everything, never taking the focus.
+// The floating message bar, drawn from `Messages`: above everything, never taking the focus or
+// the clicks.
 // A new message replaces the one on screen visibly: the old one goes out, the new one comes in
 // and is read out to screen readers, even when it repeats the same text.
-ThemedPopup {
+Item {
     id: bar
     objectName: "messageBar"
 
@@ -15,21 +16,39 @@ ThemedPopup {
     property string shownText
     property bool shownError: false
     property real fade: 1
+    // Whether the bar is on screen (it fades in and out).
+    property bool opened: false
+    readonly property Item contentItem: message
 
+    // A plain item, not a popup: clicks go through it to what lies under it, so a message never
+    // blocks the buttons at the bottom of a sheet.
     z: 1000
-    modal: false
-    focus: false
-    closePolicy: Popup.NoAutoClose
+    visible: opacity > 0
+    opacity: opened ? 1 : 0
     width: parent ? Math.min(parent.width - 32, 560) : 0
+    height: message.implicitHeight + 28
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height - lift : 0
-    padding: 14
-    leftPadding: 18
-    rightPadding: 18
 
-    contentItem: Label {
+    Behavior on opacity {
+        NumberAnimation { duration: 150 }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: bar.shownError ? Colors.errorRed : Colors.brandNavy
+        opacity: bar.fade
+    }
+
+    Label {
         id: message
         objectName: "messageText"
+        anchors.fill: parent
+        anchors.leftMargin: 18
+        anchors.rightMargin: 18
+        anchors.topMargin: 14
+        anchors.bottomMargin: 14
         text: bar.shownText
         color: "white"
         wrapMode: Text.Wrap
@@ -39,18 +58,8 @@ ThemedPopup {
         Accessible.name: text
     }
 
-    background: Rectangle {
-        radius: 10
-        color: bar.shownError ? Colors.errorRed : Colors.brandNavy
-        opacity: bar.fade
-    }
-
-    enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
-    }
-    exit: Transition {
-        NumberAnimation { property: "opacity"; to: 0; duration: 150 }
-    }
+    function open() { opened = true }
+    function close() { opened = false }
 
     function take() {
         shownText = Messages.text

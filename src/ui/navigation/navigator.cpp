@@ -162,6 +162,7 @@ void Navigator::closeFrom(qsizetype index, bool result, bool announce) {
         emit depthChanged();
         if (!target || announce)
             emit closeRequested(entry.id);
+        emit entryClosed(entry.item);
         resolveAnswer(entry.answer, target && result);
     }
 }

@@ -81,6 +81,10 @@ signals:
     void openRequested(int entry, zawadio::Navigator::Kind kind, const QUrl& source,
                        const QVariantMap& properties);
     void closeRequested(int entry);
+    // An entry left the stack, however it was closed; `item` is what was shown for it (null when
+    // nothing was attached yet). Screens that run work in the background stop it here, before
+    // their item is gone.
+    void entryClosed(QObject* item);
     void depthChanged();
 
 private:

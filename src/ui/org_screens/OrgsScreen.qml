@@ -1,20 +1,292 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Zawadio
 
-// The organisations tab: the directory of charities and groups.
+// The organisations tab: the directory of charities and groups, one type at a time, narrowed by
+// category and free text, page by page.
 Page {
+    id: screen
     objectName: "orgsScreen"
     title: App.t("organisations_short")
     padding: 0
+
+    readonly property alias directory: directory
+    readonly property bool wide: Format.isWide(Window.width)
+    // Shortcuts act only while this tab is shown and nothing lies over the shell.
+    readonly property bool live: App.tab === 1 && Navigator.depth === 0
+    // Cells made so far (for the benchmark): a new page adds only its own cells.
+    property int cellsCreated: 0
+    // A pull (or F5) is being answered.
+    property bool pullPending: false
 
     background: Rectangle {
         color: Theme.page
     }
 
     header: TopBar {
-        title: App.t("organisations_short")
+        title: App.t("organisations")
 
         BellButton {}
+        Item {
+            width: 4
+            height: 1
+        }
+    }
+
+    OrgDirectory {
+        id: directory
+        onLoadingChanged: if (!loading) screen.pullPending = false
+    }
+
+    function refresh() {
+        pullPending = true
+        directory.reload()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: screen.live
+        onActivated: searchField.forceActiveFocus(Qt.ShortcutFocusReason)
+    }
+    Shortcut {
+        sequences: [StandardKey.Refresh]
+        enabled: screen.live
+        onActivated: screen.refresh()
+    }
+
+    Readable {
+        anchors.fill: parent
+        maxWidth: 1100
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            OrgTypeSelector {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 4
+                current: directory.type
+                onChosen: (type) => directory.setType(type)
+            }
+
+            InputField {
+                id: searchField
+                objectName: "searchField"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 12
+                label: directory.type === "group" ? App.t("search_groups")
+                                                  : App.t("search_charities")
+                leftPadding: 46
+                rightPadding: text !== "" ? 46 : 14
+                onTextChanged: directory.onSearch(text)
+
+                Icon {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "search"
+                    size: 22
+                    color: Material.hintTextColor
+                }
+                IconButton {
+                    objectName: "clearSearch"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: searchField.text !== ""
+                    text: App.t("clear_search")
+                    symbol: "close"
+                    symbolColor: Material.hintTextColor
+                    onClicked: {
+                        searchField.clear()
+                        searchField.forceActiveFocus(Qt.OtherFocusReason)
+                    }
+                }
+            }
+
+            ListView {
+                id: chips
+                objectName: "categoryChips"
+                visible: directory.showCategories
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? 52 : 8
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                orientation: ListView.Horizontal
+                spacing: 8
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: directory.showCategories ? [""].concat(directory.categories) : []
+
+                delegate: CategoryChip {
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    text: modelData === "" ? App.t("all") : modelData
+                    checked: modelData === directory.category
+                    onClicked: directory.chooseCategory(modelData)
+                }
+            }
+
+            Item {
+                id: body
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+
+                Loader {
+                    id: bodyLoader
+                    anchors.fill: parent
+                    sourceComponent: directory.view === OrgDirectory.Error ? errorBody
+                                   : directory.view === OrgDirectory.Loading ? loadingBody
+                                   : directory.view === OrgDirectory.Empty ? emptyBody
+                                   : screen.wide ? gridBody : listBody
+                }
+            }
+        }
+    }
+
+    Component {
+        id: loadingBody
+        LoadingView {}
+    }
+
+    Component {
+        id: errorBody
+        PulledPane {
+            ErrorView {
+                width: parent.width
+                height: Math.max(implicitHeight, parent.height)
+                message: directory.error
+                onRetry: directory.reload()
+            }
+        }
+    }
+
+    Component {
+        id: emptyBody
+        PulledPane {
+            EmptyView {
+                objectName: "nothingFound"
+                width: parent.width
+                height: Math.max(implicitHeight, parent.height)
+                text: App.t("nothing_found")
+                symbol: "search_off"
+            }
+        }
+    }
+
+    // A single view that can be pulled down to reload.
+    component PulledPane: Item {
+        default property alias content: holder.data
+
+        Flickable {
+            id: pane
+            anchors.fill: parent
+            contentHeight: height + 1
+
+            Item {
+                id: holder
+                width: pane.width
+                height: pane.height
+            }
+        }
+        PullToRefresh {
+            flickable: pane
+            refreshing: screen.pullPending
+            onRefresh: screen.refresh()
+        }
+    }
+
+    Component {
+        id: gridBody
+        Item {
+            GridView {
+                id: grid
+                objectName: "orgGrid"
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                topMargin: 6
+                bottomMargin: 16
+                readonly property int columns: Math.max(1, Math.ceil(width / 540))
+                cellWidth: Math.floor(width / columns)
+                cellHeight: 104
+                model: directory.model
+                boundsBehavior: Flickable.DragOverBounds
+                ScrollBar.vertical: ScrollBar {}
+                delegate: Cell {
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+                }
+            }
+            PullToRefresh {
+                flickable: grid
+                refreshing: screen.pullPending
+                onRefresh: screen.refresh()
+            }
+        }
+    }
+
+    Component {
+        id: listBody
+        Item {
+            ListView {
+                id: list
+                objectName: "orgList"
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                topMargin: 6
+                bottomMargin: 16
+                model: directory.model
+                boundsBehavior: Flickable.DragOverBounds
+                ScrollBar.vertical: ScrollBar {}
+                delegate: Cell {
+                    width: list.width
+                    height: 104
+                }
+            }
+            PullToRefresh {
+                flickable: list
+                refreshing: screen.pullPending
+                onRefresh: screen.refresh()
+            }
+        }
+    }
+
+    // One cell: an organisation's tile, or the last "Show more" cell.
+    component Cell: Item {
+        id: cell
+        required property var org
+        required property bool moreCell
+
+        Component.onCompleted: screen.cellsCreated += 1
+
+        OrgTile {
+            visible: !cell.moreCell
+            anchors.fill: parent
+            anchors.margins: 6
+            org: cell.org
+            onClicked: Orgs.open(Records.text(cell.org, "type"), Records.text(cell.org, "id"))
+        }
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: cell.moreCell && directory.loading
+            running: visible
+        }
+
+        OutlinedButton {
+            objectName: "showMore"
+            anchors.centerIn: parent
+            visible: cell.moreCell && !directory.loading
+            text: App.t("load_more")
+            onClicked: directory.loadMore()
+        }
     }
 }

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// The organisation's own accounts for paying by hand: a heading, one card per mobile-money
+// number and bank account, and the button that opens the website to send the receipt. With no
+// accounts it says so, or shows nothing when mobile-money prompts are offered above it.
+ColumnLayout {
+    id: block
+
+    property var org
+    property bool mobileMoney: false
+
+    spacing: 10
+    visible: accountsModel.shown !== ManualAccountsModel.Nothing
+
+    ManualAccountsModel {
+        id: accountsModel
+        org: block.org
+        mobileMoney: block.mobileMoney
+    }
+
+    readonly property bool listed: accountsModel.shown === ManualAccountsModel.Accounts
+
+    Label {
+        objectName: "noAccounts"
+        Layout.fillWidth: true
+        visible: accountsModel.shown === ManualAccountsModel.NoAccounts
+        text: App.t("no_accounts")
+        wrapMode: Text.Wrap
+        color: Material.hintTextColor
+    }
+
+    // Under the mobile-money form: a line broken by the heading.
+    RowLayout {
+        objectName: "dividerHeading"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        visible: block.listed && block.mobileMoney
+        spacing: 10
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.cardBorder
+        }
+        Label {
+            Layout.maximumWidth: block.width - 64
+            text: App.t("or_pay_manually")
+            font.pixelSize: 13
+            color: Material.hintTextColor
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.cardBorder
+        }
+    }
+
+    Label {
+        objectName: "introHeading"
+        Layout.fillWidth: true
+        visible: block.listed && !block.mobileMoney
+        text: App.t("pay_manually_intro")
+        wrapMode: Text.Wrap
+    }
+
+    Repeater {
+        model: block.listed ? accountsModel.accounts : []
+
+        delegate: Card {
+            id: card
+            objectName: "accountCard"
+            required property var modelData
+            Layout.fillWidth: true
+            implicitHeight: row.implicitHeight + 24
+
+            RowLayout {
+                id: row
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
+                spacing: 14
+
+                Icon {
+                    symbol: card.modelData.kind === "bank" ? "bank" : "phone"
+                    color: Colors.accentOrange
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        objectName: "accountNumber"
+                        Layout.fillWidth: true
+                        text: card.modelData.number
+                        textFormat: Text.PlainText
+                        font.weight: Font.Bold
+                        font.letterSpacing: 0.5
+                        font.pixelSize: 15
+                        wrapMode: Text.WrapAnywhere
+                    }
+                    Label {
+                        objectName: "accountSubtitle"
+                        Layout.fillWidth: true
+                        text: card.modelData.subtitle
+                        textFormat: Text.PlainText
+                        color: Material.hintTextColor
+                        font.pixelSize: 13
+                        wrapMode: Text.Wrap
+                    }
+                }
+                IconButton {
+                    objectName: "copyButton"
+                    symbol: "copy"
+                    text: App.t("copy")
+                    onClicked: accountsModel.copy(card.modelData.number)
+                }
+            }
+        }
+    }
+
+    OutlinedButton {
+        objectName: "receiptButton"
+        Layout.fillWidth: true
+        visible: block.listed
+        text: App.t("send_receipt_site")
+        icon.source: "qrc:/Zawadio/icons/upload.svg"
+        onClicked: accountsModel.sendReceipt()
+    }
+}

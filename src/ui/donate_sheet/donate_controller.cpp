@@ -1,0 +1,448 @@
+#include "donate_controller.h"
+
+#include "api/api_exception.h"
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
+#include "format.h"
+#include "messages.h"
+#include "navigation/navigator.h"
+#include "platform/window_attention.h"
+#include "records/records.h"
+
+#include <QJSValue>
+#include <QJsonValue>
+#include <QPointer>
+#include <QQuickItem>
+#include <QScopeGuard>
+
+namespace zawadio {
+
+namespace {
+
+using namespace std::chrono;
+
+const QString typeKey = QStringLiteral("type");
+const QString idKey = QStringLiteral("id");
+const QString noMembership = QStringLiteral("none");
+
+// The amounts offered as quick choices, in shillings.
+constexpr qint64 quickChoices[] = {5000, 10000, 20000, 50000};
+
+QString translated(const char* key) {
+    return app().t(QString::fromLatin1(key));
+}
+
+milliseconds steadyNow() {
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+}
+
+} // namespace
+
+QString localPhone(const QString& phone) {
+    QString digits;
+    for (const QChar c : phone) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    if (digits.size() < 9)
+        return {};
+    return QLatin1Char('0') + digits.right(9);
+}
+
+qint64 amountValue(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    bool fits = false;
+    const qint64 value = digits.toLongLong(&fits);
+    return fits ? value : 0;
+}
+
+QCoro::Task<bool> showDonateSheet(QJsonObject answer) {
+    // Named locals: GCC 12 cannot keep brace-initialised temporaries across a co_await.
+    QVariantMap properties;
+    properties.insert(QStringLiteral("org"), answer.toVariantMap());
+    QCoro::Task<bool> shown =
+        Navigator::instance().showSheet(QStringLiteral("DonateSheet"), std::move(properties));
+    const bool joined = co_await std::move(shown);
+    co_return joined;
+}
+
+DonateController::DonateController(QObject* parent) : QObject(parent), m_clock(steadyNow) {
+    if (const auto& user = app().user())
+        m_phone = localPhone(records::text(*user, QStringLiteral("phone")));
+
+    m_pollTimer.setTimerType(Qt::PreciseTimer);
+    m_pollTimer.setInterval(defaultPollInterval);
+    connect(&m_pollTimer, &QTimer::timeout, this, [this] { fireAndForget(check()); });
+    m_countdown.setInterval(1000);
+    connect(&m_countdown, &QTimer::timeout, this, &DonateController::timeLeftChanged);
+
+    // However the sheet leaves the navigation stack (Esc, a tap outside, a page below closing),
+    // its work ends at that moment, not only when its item is destroyed after the animation.
+    connect(&Navigator::instance(), &Navigator::entryClosed, this, [this](QObject* item) {
+        if (item && holds(item))
+            shutdown();
+    });
+    connect(&app(), &AppState::changed, this, [this] {
+        emit guestChanged();
+        emit textsChanged();
+    });
+}
+
+DonateController::~DonateController() = default;
+
+bool DonateController::holds(QObject* item) const {
+    for (const QObject* object = this; object;) {
+        if (object == item)
+            return true;
+        const auto* quickItem = qobject_cast<const QQuickItem*>(object);
+        const QObject* next = quickItem ? quickItem->parentItem() : nullptr;
+        object = next ? next : object->parent();
+    }
+    return false;
+}
+
+// --- the organisation
+
+void DonateController::setAnswer(const QVariant& answer) {
+    QVariant value = answer;
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    setAnswer(QJsonValue::fromVariant(value).toObject());
+}
+
+void DonateController::setAnswer(const QJsonObject& answer) {
+    m_answer = answer;
+    emit answerChanged();
+    emit textsChanged();
+}
+
+QJsonObject DonateController::org() const {
+    return records::object(m_answer, QStringLiteral("org"));
+}
+
+QString DonateController::orgName() const {
+    return records::text(org(), QStringLiteral("name"));
+}
+
+bool DonateController::mobileMoney() const {
+    return records::flag(m_answer, QStringLiteral("mobile_money"));
+}
+
+bool DonateController::testMode() const {
+    return records::flag(m_answer, QStringLiteral("test_mode"));
+}
+
+qint64 DonateController::minAmount() const {
+    return records::integer(m_answer, QStringLiteral("min_amount"), defaultMinAmount);
+}
+
+QVariantList DonateController::quickAmounts() const {
+    QVariantList amounts;
+    for (const qint64 value : quickChoices)
+        amounts.append(value);
+    return amounts;
+}
+
+bool DonateController::guest() const {
+    return !app().signedIn();
+}
+
+// --- fields
+
+void DonateController::setAmountText(const QString& text) {
+    if (text == m_amount)
+        return;
+    m_amount = text;
+    emit amountChanged();
+    emit textsChanged();
+}
+
+void DonateController::setPhoneText(const QString& text) {
+    if (text == m_phone)
+        return;
+    m_phone = text;
+    emit phoneChanged();
+    emit textsChanged();
+}
+
+void DonateController::setNameText(const QString& text) {
+    if (text == m_name)
+        return;
+    m_name = text;
+    emit nameChanged();
+}
+
+void DonateController::setEmailText(const QString& text) {
+    if (text == m_email)
+        return;
+    m_email = text;
+    emit emailChanged();
+}
+
+// --- texts
+
+QString DonateController::title() const {
+    return translated("donate_to").replace(QLatin1String("{name}"), orgName());
+}
+
+QString DonateController::payLabel() const {
+    return translated("send_prompt").replace(QLatin1String("{amount}"), money(double(currentAmount())));
+}
+
+QString DonateController::waitingText() const {
+    return translated("check_phone_sub")
+        .replace(QLatin1String("{amount}"), money(double(currentAmount())))
+        .replace(QLatin1String("{phone}"), m_phone.trimmed());
+}
+
+QString DonateController::doneText() const {
+    return m_resultMessage.isEmpty() ? translated("donation_received") : m_resultMessage;
+}
+
+QString DonateController::membershipQuestion() const {
+    return translated("become_member_q").replace(QLatin1String("{name}"), orgName());
+}
+
+// --- time
+
+std::chrono::milliseconds DonateController::elapsed() const {
+    return m_startTime ? m_clock() - *m_startTime : milliseconds(0);
+}
+
+int DonateController::secondsLeft() const {
+    const milliseconds left = m_timeLimit - elapsed();
+    if (left <= milliseconds(0))
+        return 0;
+    return int((left.count() + 999) / 1000);
+}
+
+QString DonateController::timeLeftText() const {
+    const int seconds = secondsLeft();
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void DonateController::setPollInterval(int milliseconds) {
+    m_pollTimer.setInterval(milliseconds);
+    emit timingChanged();
+}
+
+void DonateController::setTimeLimit(int milliseconds) {
+    m_timeLimit = std::chrono::milliseconds(milliseconds);
+    emit timingChanged();
+    emit timeLeftChanged();
+}
+
+void DonateController::setClock(Clock clock) {
+    m_clock = std::move(clock);
+    emit timeLeftChanged();
+}
+
+// --- state changes
+
+void DonateController::setStep(Step step) {
+    if (step == m_step)
+        return;
+    m_step = step;
+    emit stepChanged();
+}
+
+void DonateController::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+void DonateController::setError(const QString& text) {
+    if (text == m_error)
+        return;
+    m_error = text;
+    emit errorTextChanged();
+}
+
+void DonateController::setResult(const QString& message, const QString& membership) {
+    m_resultMessage = message;
+    m_membership = membership;
+    emit resultChanged();
+    emit textsChanged();
+}
+
+void DonateController::setPayment(std::optional<QString> payment) {
+    m_payment = std::move(payment);
+    emit paymentChanged();
+}
+
+void DonateController::finishWaiting(Step step) {
+    m_pollTimer.stop();
+    m_countdown.stop();
+    setStep(step);
+    askForAttention(this);
+}
+
+void DonateController::shutdown() {
+    m_pollTimer.stop();
+    m_countdown.stop();
+    if (!m_open)
+        return;
+    m_open = false;
+    emit openChanged();
+}
+
+// --- actions
+
+void DonateController::chooseAmount(qint64 value) {
+    setAmountText(QString::number(value));
+}
+
+void DonateController::pay() {
+    fireAndForget(payTask());
+}
+
+void DonateController::checkNow() {
+    fireAndForget(check());
+}
+
+void DonateController::join() {
+    fireAndForget(joinTask());
+}
+
+void DonateController::tryAgain() {
+    if (!m_open || m_step != Step::Failed)
+        return;
+    setPayment(std::nullopt);
+    m_startTime.reset();
+    setError({});
+    setStep(Step::Form);
+    emit timeLeftChanged();
+}
+
+void DonateController::close() {
+    shutdown();
+    Navigator::instance().close(this, false);
+}
+
+QCoro::Task<> DonateController::payTask() {
+    if (!m_open || m_busy || m_step != Step::Form)
+        co_return;
+    const qint64 amount = currentAmount();
+    if (amount < minAmount()) {
+        setError(translated("min_amount").replace(QLatin1String("{min}"), money(double(minAmount()))));
+        co_return;
+    }
+    const bool asGuest = guest();
+    if (asGuest && m_name.trimmed().isEmpty()) {
+        setError(translated("enter_name"));
+        co_return;
+    }
+    setBusy(true);
+    setError({});
+
+    const QJsonObject record = org();
+    Body body{{typeKey, record.value(typeKey)},
+              {idKey, record.value(idKey)},
+              {QStringLiteral("amount"), QJsonValue(amount)},
+              {QStringLiteral("phone"), m_phone.trimmed()}};
+    if (asGuest) {
+        body.append({QStringLiteral("name"), m_name.trimmed()});
+        if (const QString email = m_email.trimmed(); !email.isEmpty())
+            body.append({QStringLiteral("email"), email});
+    }
+
+    QPointer<DonateController> self(this);
+    try {
+        const QJsonObject answer = co_await app().api().post(QStringLiteral("donate"), body);
+        if (!self || !m_open)
+            co_return;
+        // The ten minutes count from the moment the prompt was confirmed as sent.
+        m_startTime = m_clock();
+        setPayment(records::nonEmptyText(answer, QStringLiteral("payment")));
+        setStep(Step::Waiting);
+        setBusy(false);
+        // Without a payment reference there is nothing to ask about: no requests, no time-out.
+        if (m_payment) {
+            m_pollTimer.start();
+            m_countdown.start();
+        }
+        emit timeLeftChanged();
+    } catch (const ApiException& failure) {
+        if (!self || !m_open)
+            co_return;
+        setError(failure.message);
+        setBusy(false);
+    }
+}
+
+QCoro::Task<> DonateController::check() {
+    if (!m_open || m_checking || !m_payment || m_step != Step::Waiting)
+        co_return;
+    if (elapsed() > m_timeLimit) {
+        setResult(translated("pay_timeout"), m_membership);
+        finishWaiting(Step::Failed);
+        co_return;
+    }
+
+    m_checking = true;
+    QPointer<DonateController> self(this);
+    const auto clearChecking = qScopeGuard([self] {
+        if (self)
+            self->m_checking = false;
+    });
+    const QString payment = *m_payment;
+    const QJsonObject record = org();
+    const Body body{{typeKey, record.value(typeKey)},
+                    {idKey, record.value(idKey)},
+                    {QStringLiteral("payment"), payment}};
+    QJsonObject answer;
+    try {
+        answer = co_await app().api().post(QStringLiteral("donate_status"), body);
+    } catch (const ApiException&) {
+        // Silent: the next tick asks again.
+        co_return;
+    }
+    if (!self || !m_open || m_payment != payment || m_step != Step::Waiting)
+        co_return;
+
+    const QString status = records::text(answer, QStringLiteral("status"), QStringLiteral("pending"));
+    const QString message = records::text(answer, QStringLiteral("message"));
+    if (status == QLatin1String("completed")) {
+        setResult(message, records::text(answer, QStringLiteral("membership"), noMembership));
+        finishWaiting(Step::Done);
+        app().runRefreshQuietly();
+    } else if (status == QLatin1String("failed") || status == QLatin1String("cancelled")) {
+        setResult(message.isEmpty() ? translated("pay_failed") : message, m_membership);
+        finishWaiting(Step::Failed);
+    }
+}
+
+QCoro::Task<> DonateController::joinTask() {
+    if (!m_open)
+        co_return;
+    QPointer<DonateController> self(this);
+    if (guest()) {
+        const bool registered = co_await Navigator::instance().push(QStringLiteral("RegisterScreen"));
+        if (!self || !m_open || !registered)
+            co_return;
+    }
+    const QJsonObject record = org();
+    try {
+        Body body{{typeKey, record.value(typeKey)}, {idKey, record.value(idKey)}};
+        const QJsonObject answer = co_await app().api().post(QStringLiteral("join"), body);
+        if (!self || !m_open)
+            co_return;
+        if (const QString message = records::text(answer, QStringLiteral("message"));
+            !message.isEmpty())
+            showMessage(message);
+        shutdown();
+        Navigator::instance().close(this, true);
+    } catch (const ApiException& failure) {
+        if (!self || !m_open)
+            co_return;
+        showMessage(failure.message, true);
+    }
+}
+
+} // namespace zawadio

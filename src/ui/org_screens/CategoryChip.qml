@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Zawadio
+
+// A choice chip of the category row: outlined, filled with the indicator colour when selected.
+AbstractButton {
+    id: chip
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    leftPadding: checked ? 10 : 14
+    rightPadding: 14
+    implicitHeight: 34
+    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        radius: 10
+        color: chip.checked ? Theme.navIndicator
+             : chip.hovered ? Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.05)
+             : "transparent"
+        border.width: chip.checked ? 0 : 1
+        border.color: Theme.fieldBorder
+
+        FocusRing {
+            control: chip
+            radiusOfShape: 10
+        }
+    }
+
+    contentItem: Row {
+        spacing: 6
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.checked
+            symbol: "check"
+            size: 16
+            color: Theme.text
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            font.pixelSize: 14
+            font.weight: Font.Medium
+        }
+    }
+}

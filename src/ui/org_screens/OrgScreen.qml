@@ -1,0 +1,363 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// One organisation's page: its cover under a header that collapses into a bar, its figures,
+// the donate and membership buttons, what it is about, when it meets, how to reach it and its
+// events. Opened through `Orgs.open(type, id)`.
+Page {
+    id: page
+    objectName: "orgScreen"
+
+    property string orgType
+    property string orgId
+    readonly property alias controller: controller
+
+    // Header heights: expanded at the top of the page, and the pinned bar.
+    readonly property real expandedHeight: 200
+    readonly property real barHeight: 56
+    // 0 with the header expanded, 1 once it is the bar.
+    readonly property real collapse: Math.min(1, Math.max(0, flick.contentY)
+                                                 / (expandedHeight - barHeight))
+
+    title: controller.name
+    padding: 0
+
+    background: Rectangle {
+        color: Theme.page
+    }
+
+    header: TopBar {
+        visible: !controller.hasAnswer
+        backButton: true
+    }
+
+    OrgPage {
+        id: controller
+        orgType: page.orgType
+        orgId: page.orgId
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Refresh]
+        enabled: page.enabled && controller.hasAnswer
+        onActivated: controller.reload()
+    }
+
+    // Before the first answer: the spinner, or the failure with "Try again".
+    Loader {
+        anchors.fill: parent
+        active: !controller.hasAnswer
+        sourceComponent: controller.error !== "" ? failed : loading
+    }
+    Component {
+        id: loading
+        LoadingView {}
+    }
+    Component {
+        id: failed
+        ErrorView {
+            message: controller.error
+            onRetry: controller.retry()
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "orgFlick"
+        anchors.fill: parent
+        visible: controller.hasAnswer
+        contentHeight: body.implicitHeight + page.expandedHeight
+        boundsBehavior: Flickable.DragOverBounds
+        ScrollBar.vertical: ScrollBar {
+            topPadding: page.barHeight
+        }
+
+        Readable {
+            id: body
+            y: page.expandedHeight
+            width: flick.width
+            maxWidth: 760
+
+            ColumnLayout {
+                id: content
+                width: parent.width
+                spacing: 0
+
+                // Identity
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    spacing: 14
+
+                    OrgLogo {
+                        source: Records.text(controller.org, "logo")
+                        diameter: 64
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Label {
+                            objectName: "orgName"
+                            Layout.fillWidth: true
+                            text: controller.name
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 21
+                            font.weight: Font.ExtraBold
+                            Accessible.role: Accessible.Heading
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: controller.identityLine
+                            wrapMode: Text.Wrap
+                            color: Material.hintTextColor
+                        }
+                    }
+                }
+
+                // Figures
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    spacing: 0
+
+                    Figure {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        value: controller.membersFigure
+                        label: App.t("members_cap")
+                    }
+                    Figure {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        value: controller.raisedFigure
+                        label: App.t("raised")
+                    }
+                    Figure {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        value: controller.donationsFigure
+                        label: App.t("donations")
+                    }
+                }
+
+                // Actions
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    spacing: 12
+
+                    FilledButton {
+                        objectName: "donateButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 3
+                        Layout.minimumHeight: 48
+                        text: App.t("donate")
+                        icon.source: "qrc:/Zawadio/icons/heart.svg"
+                        fillColor: Colors.accentOrange
+                        labelColor: "white"
+                        onClicked: controller.donate()
+                    }
+
+                    OutlinedButton {
+                        id: membershipButton
+                        objectName: "membershipButton"
+                        readonly property int kind: controller.membershipButton
+                        readonly property bool member: kind === OrgPage.Member
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        Layout.minimumHeight: 48
+                        text: kind === OrgPage.Manage ? App.t("manage")
+                            : member ? App.t("member") : App.t("join")
+                        icon.source: kind === OrgPage.Manage ? "qrc:/Zawadio/icons/dashboard.svg"
+                                   : member ? "qrc:/Zawadio/icons/check_circle.svg"
+                                   : controller.joining ? ""
+                                   : "qrc:/Zawadio/icons/person_add.svg"
+                        leftPadding: controller.joining ? 44 : 16
+                        enabled: !(kind === OrgPage.Join && controller.joining)
+                        Material.foreground: member ? Colors.successGreen : Theme.primary
+                        icon.color: member ? Colors.successGreen
+                                  : enabled ? Theme.primary : Material.hintTextColor
+                        onClicked: kind === OrgPage.Manage ? controller.manage()
+                                 : member ? controller.leave() : controller.join()
+
+                        BusyIndicator {
+                            visible: controller.joining && membershipButton.kind === OrgPage.Join
+                            running: visible
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 12
+                            width: 26
+                            height: 26
+                        }
+                    }
+                }
+
+                // About
+                SectionTitle {
+                    visible: controller.aboutText !== ""
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 8
+                    title: App.t("about")
+                }
+                ExpandableText {
+                    objectName: "about"
+                    visible: controller.aboutText !== ""
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 6
+                    text: controller.aboutText
+                }
+
+                // Meetings
+                SectionTitle {
+                    visible: controller.showMeetings
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 20
+                    title: App.t("meetings")
+                }
+                Repeater {
+                    model: controller.meetingRows
+                    InfoRow {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        symbol: modelData.symbol
+                        text: modelData.text
+                    }
+                }
+
+                // Contacts
+                SectionTitle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 20
+                    title: App.t("contacts")
+                }
+                Repeater {
+                    model: controller.contactRows
+                    InfoRow {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        symbol: modelData.symbol
+                        text: modelData.text
+                        tappable: modelData.tappable
+                        onTapped: controller.openContact(index)
+                    }
+                }
+
+                // Events
+                SectionTitle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 20
+                    title: App.t("events")
+                }
+                Repeater {
+                    model: controller.events
+                    EventTile {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        Layout.topMargin: 8
+                        event: modelData
+                        onClicked: controller.openEvent(Records.text(modelData, "id"))
+                    }
+                }
+                Label {
+                    visible: controller.events.length === 0
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 8
+                    text: App.t("no_events_yet")
+                    color: Material.hintTextColor
+                }
+
+                Item {
+                    implicitHeight: 32
+                }
+            }
+        }
+    }
+
+    // The header: the cover under its shade while expanded, the navy bar once collapsed. It
+    // follows the content down when the page is pulled.
+    Rectangle {
+        id: headerBar
+        objectName: "orgHeader"
+        visible: controller.hasAnswer
+        width: parent.width
+        height: Math.max(page.barHeight, page.expandedHeight - flick.contentY)
+        color: Colors.brandNavy
+        clip: true
+
+        NetImage {
+            anchors.fill: parent
+            source: Records.text(controller.org, "cover")
+            fallbackIcon: "volunteer_outline"
+            opacity: 1 - page.collapse
+        }
+        Rectangle {
+            anchors.fill: parent
+            opacity: 1 - page.collapse
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.4) }
+                GradientStop { position: 0.5; color: "transparent" }
+                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.6) }
+            }
+        }
+
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: page.barHeight
+            anchors.leftMargin: 4
+            anchors.rightMargin: 8
+            spacing: 4
+
+            IconButton {
+                objectName: "backButton"
+                text: App.t("back")
+                symbol: "arrow_back"
+                symbolColor: "white"
+                onClicked: Navigator.close(page, false)
+            }
+            Label {
+                Layout.fillWidth: true
+                text: controller.name
+                elide: Text.ElideRight
+                color: "white"
+                font.pixelSize: 18
+                font.weight: Font.Bold
+                opacity: page.collapse
+            }
+            IconButton {
+                objectName: "shareButton"
+                text: App.t("share")
+                symbol: "qr_code"
+                symbolColor: "white"
+                onClicked: controller.share()
+            }
+        }
+    }
+
+    PullToRefresh {
+        flickable: flick
+        y: page.barHeight + (controller.reloading ? 16 : Math.min(pulled, threshold) - height)
+        refreshing: controller.reloading
+        onRefresh: controller.reload()
+    }
+}

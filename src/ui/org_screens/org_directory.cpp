@@ -1,0 +1,122 @@
+#include "org_directory.h"
+
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
+#include "orgs.h"
+#include "records/records.h"
+
+#include <QPointer>
+
+namespace zawadio {
+
+OrgDirectory::OrgDirectory(QObject* parent)
+    : QObject(parent), m_type(Orgs::instance().startType()) {
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(searchDelay);
+    connect(&m_searchTimer, &QTimer::timeout, this, &OrgDirectory::runSearch);
+    connect(&Orgs::instance(), &Orgs::startTypeChanged, this, &OrgDirectory::typeFromHome);
+}
+
+// The observer and the timer go with the object; answers that arrive later are dropped.
+OrgDirectory::~OrgDirectory() = default;
+
+OrgDirectory::View OrgDirectory::view() const {
+    if (m_model.itemCount() > 0)
+        return View::Items;
+    if (m_error)
+        return View::Error;
+    if (m_loading)
+        return View::Loading;
+    return View::Empty;
+}
+
+void OrgDirectory::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    fireAndForget(load(false));
+}
+
+void OrgDirectory::reload() {
+    fireAndForget(load(false));
+}
+
+void OrgDirectory::loadMore() {
+    fireAndForget(load(true));
+}
+
+void OrgDirectory::setType(const QString& type) {
+    m_type = type;
+    m_category.clear();
+    emit changed();
+    fireAndForget(load(false));
+}
+
+void OrgDirectory::typeFromHome() {
+    const QString shared = Orgs::instance().startType();
+    if (shared != m_type)
+        setType(shared);
+}
+
+void OrgDirectory::chooseCategory(const QString& category) {
+    m_category = category;
+    fireAndForget(load(false));
+}
+
+void OrgDirectory::onSearch(const QString& text) {
+    m_pendingSearch = text;
+    m_searchTimer.start();
+}
+
+void OrgDirectory::runSearch() {
+    m_query = m_pendingSearch.trimmed();
+    fireAndForget(load(false));
+}
+
+Query OrgDirectory::request(bool nextPage) const {
+    Query query{{QStringLiteral("type"), m_type},
+                {QStringLiteral("page"), QString::number(nextPage ? m_page + 1 : 1)}};
+    if (!m_query.isEmpty())
+        query.append({QStringLiteral("q"), m_query});
+    if (!m_category.isEmpty())
+        query.append({QStringLiteral("category"), m_category});
+    return query;
+}
+
+QCoro::Task<> OrgDirectory::load(bool nextPage) {
+    const quint64 ticket = ++m_latestLoad;
+    m_loading = true;
+    m_error.reset();
+    emit changed();
+
+    const Query query = request(nextPage);
+
+    QPointer<OrgDirectory> self(this);
+    try {
+        const QJsonObject answer = co_await app().api().get(QStringLiteral("orgs"), query);
+        if (!self || ticket != m_latestLoad)
+            co_return;
+        const QList<QJsonObject> items = records::objects(answer, QStringLiteral("items"));
+        m_more = records::flag(answer, QStringLiteral("more"));
+        // The page counts from 1 again only once a first page has arrived: after a failed
+        // first-page load the next "Show more" still follows the items on screen.
+        m_page = nextPage ? m_page + 1 : 1;
+        if (nextPage)
+            m_model.append(items, m_more);
+        else
+            m_model.replace(items, m_more);
+        m_categories.clear();
+        for (const QJsonValue& category : records::list(answer, QStringLiteral("categories")))
+            m_categories.append(records::shownValue(category));
+        m_loading = false;
+        emit changed();
+    } catch (const ApiException& failure) {
+        if (!self || ticket != m_latestLoad)
+            co_return;
+        m_error = failure.message;
+        m_loading = false;
+        emit changed();
+    }
+}
+
+} // namespace zawadio

@@ -1,0 +1,102 @@
+#include "orgs.h"
+
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
+#include "common/colors.h"
+#include "common/messages.h"
+#include "common/qml_singleton.h"
+#include "navigation/navigator.h"
+#include "platform/platform_services.h"
+#include "qr_picture.h"
+#include "records/records.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace zawadio {
+
+namespace {
+
+// Built outside the coroutines: GCC 12 cannot brace-initialise from string literals in one.
+QVariantMap pageArguments(const QString& type, const QString& id) {
+    return {{QStringLiteral("orgType"), type}, {QStringLiteral("orgId"), id}};
+}
+
+} // namespace
+
+QCoro::Task<> openOrg(QString type, QString id) {
+    const QVariantMap arguments = pageArguments(type, id);
+    co_await Navigator::instance().push(QStringLiteral("OrgScreen"), arguments);
+}
+
+QString shareLink(const QJsonObject& org) {
+    // An empty address would share nothing: it counts as none.
+    if (const auto own = records::nonEmptyText(org, QStringLiteral("donate_url")))
+        return *own;
+    return app().api().baseUrl().toString() + records::text(org, QStringLiteral("type")) + u'/' +
+           records::text(org, QStringLiteral("id")) + QStringLiteral("/donate");
+}
+
+void showShareQr(const QJsonObject& org) {
+    Navigator::instance().openSheet(
+        QStringLiteral("ShareQrSheet"),
+        {{QStringLiteral("org"), org}, {QStringLiteral("link"), shareLink(org)}});
+}
+
+Orgs& Orgs::instance() {
+    static Orgs* orgs = new Orgs(nullptr);
+    return *orgs;
+}
+
+Orgs* Orgs::create(QQmlEngine*, QJSEngine*) {
+    return sharedWithQml(instance());
+}
+
+Orgs::Orgs(QObject* parent) : QObject(parent) {}
+
+void Orgs::setStartType(const QString& type) {
+    if (type == m_startType)
+        return;
+    m_startType = type;
+    emit startTypeChanged();
+}
+
+void Orgs::open(const QString& type, const QString& id) {
+    fireAndForget(openOrg(type, id));
+}
+
+void Orgs::showShareQr(const QJsonObject& org) {
+    zawadio::showShareQr(org);
+}
+
+QString Orgs::shareLink(const QJsonObject& org) const {
+    return zawadio::shareLink(org);
+}
+
+void Orgs::copyLink(QObject* from, const QString& link) {
+    if (Clipboard* clipboard = PlatformServices::clipboard())
+        clipboard->setText(link);
+    Navigator::instance().close(from, false);
+    showMessage(app().t(QStringLiteral("link_copied")));
+}
+
+bool Orgs::saveQr(const QUrl& file, const QString& link) {
+    QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const bool asSvg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    if (!asSvg && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+    const QColor navy = QColor::fromRgba(colors::brandNavy);
+    bool saved = false;
+    if (asSvg) {
+        QSaveFile out(path);
+        saved = out.open(QIODevice::WriteOnly) &&
+                out.write(qr::svg(link, qr::pngSize, navy)) >= 0 && out.commit();
+    } else {
+        saved = qr::image(link, qr::pngSize, navy).save(path, "PNG");
+    }
+    showMessage(app().t(saved ? QStringLiteral("qr_saved") : QStringLiteral("qr_save_failed")),
+                !saved);
+    return saved;
+}
+
+} // namespace zawadio

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+// The test classes of the organisation screens, run one after the other by main.cpp.
+class DirectoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstPageOfTheStartType();
+    void burstOfTypingSendsOneTrimmedSearch();
+    void clearingTheFieldSearchesWithoutText();
+    void typeSwitchKeepsTextAndEmptiesCategory();
+    void furtherPageIsAppendedWithoutRebuilding();
+    void failedShowMoreKeepsItemsAndAsksSamePageAgain();
+    void failedFirstLoadShowsErrorUntilRetried();
+    void categoryRowNeedsTwoCategories_data();
+    void categoryRowNeedsTwoCategories();
+    void followsStartTypeFromHome();
+    void answerOfSupersededSearchIsDropped();
+};
+
+class OrgPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void membershipButton_data();
+    void membershipButton();
+    void joinAnswerSetsMembership_data();
+    void joinAnswerSetsMembership();
+    void joinWhenSignedOutSignsInFirst_data();
+    void joinWhenSignedOutSignsInFirst();
+    void failedJoinClearsFlagAndKeepsButton();
+    void leaveAsksFirst_data();
+    void leaveAsksFirst();
+    void phoneShowsOneLeadingPlus_data();
+    void phoneShowsOneLeadingPlus();
+    void aboutText_data();
+    void aboutText();
+    void longTextRule_data();
+    void longTextRule();
+    void contactsInOrder();
+    void shareLink_data();
+    void shareLink();
+    void manageOpensTheDashboard();
+    void failedLoadThenRetry();
+    void answerForClosedPageIsDropped();
+};
+
+class QrCodeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sheetCodeDecodesToTheLink_data();
+    void sheetCodeDecodesToTheLink();
+    void smallestVersionAtLevelLow_data();
+    void smallestVersionAtLevelLow();
+    void savedPicturesDecodeAndCarryTheLink_data();
+    void savedPicturesDecodeAndCarryTheLink();
+    void copyLinkFillsClipboardClosesSheetAndSaysSo();
+};

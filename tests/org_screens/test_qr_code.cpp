@@ -1,0 +1,197 @@
+#include "org_screens_tests.h"
+#include "service_fixture.h"
+
+#include "common/messages.h"
+#include "navigation/navigator.h"
+#include "org_screens/orgs.h"
+#include "org_screens/qr_code_item.h"
+#include "org_screens/qr_picture.h"
+#include "platform/platform_services.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zawadio;
+
+namespace {
+
+// What zbarimg reads from a picture file: the text of the one code in it.
+QString readOnce(const QString& file) {
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+    zbar.waitForFinished(20000);
+    QString text = QString::fromUtf8(zbar.readAllStandardOutput());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+// The picture a sheet's code draws, on the white box of the sheet.
+QImage sheetPicture(const QString& link) {
+    QrCodeItem item;
+    item.setSize(QSizeF(qr::sheetSize, qr::sheetSize));
+    item.setText(link);
+    QImage picture(qr::sheetSize, qr::sheetSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    item.paint(&painter);
+    return picture;
+}
+
+class RecordingClipboard : public Clipboard {
+public:
+    explicit RecordingClipboard(QStringList* texts) : m_texts(texts) {}
+    void setText(const QString& text) override { m_texts->append(text); }
+
+private:
+    QStringList* m_texts;
+};
+
+} // namespace
+
+void QrCodeTest::sheetCodeDecodesToTheLink_data() {
+    QTest::addColumn<QString>("link");
+    QTest::newRow("built link") << fixture::service().baseUrl().toString() + "charity/7/donate";
+    QTest::newRow("own page with query")
+        << QStringLiteral("https://zawadio.co.tz/d/afya-bora?ref=qr&lang=sw");
+    QTest::newRow("long") << QStringLiteral("https://zawadio.co.tz/group/") + QString(150, u'x') +
+                                 QStringLiteral("/donate");
+}
+
+void QrCodeTest::sheetCodeDecodesToTheLink() {
+    QFETCH(QString, link);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.png"));
+    const QImage picture = sheetPicture(link);
+    QVERIFY(picture.save(file));
+    QCOMPARE(readOnce(file), link);
+
+    // Modules in brand navy, square and gapless; the quiet margin stays clear.
+    const QColor navy = QColor::fromRgba(0xFF1E2050);
+    QCOMPARE(picture.pixelColor(qr::sheetMargin + 2, qr::sheetMargin + 2), navy);
+    for (int i = 0; i < qr::sheetMargin - 1; ++i)
+        QCOMPARE(picture.pixelColor(i, qr::sheetSize / 2), QColor(Qt::white));
+}
+
+void QrCodeTest::smallestVersionAtLevelLow_data() {
+    QTest::addColumn<QString>("link");
+    QTest::newRow("short") << QStringLiteral("https://zawadio.co.tz/charity/7/donate");
+    QTest::newRow("medium") << QStringLiteral("https://zawadio.co.tz/d/") + QString(60, u'a');
+    QTest::newRow("long") << QStringLiteral("https://zawadio.co.tz/d/") + QString(300, u'b');
+}
+
+void QrCodeTest::smallestVersionAtLevelLow() {
+    QFETCH(QString, link);
+    using qrcodegen::QrCode;
+    using qrcodegen::QrSegment;
+    QrCodeItem item;
+    item.setText(link);
+    const int version = item.version();
+    QVERIFY(version >= 1);
+    const QrCode code = qr::encode(link);
+    QCOMPARE(code.getVersion(), version);
+    QCOMPARE(code.getErrorCorrectionLevel(), QrCode::Ecc::LOW);
+    // qrcodegen itself finds no smaller version that holds the link at level L.
+    const QByteArray utf8 = link.toUtf8();
+    const auto segments = QrSegment::makeSegments(utf8.constData());
+    if (version > 1) {
+        bool fits = true;
+        try {
+            QrCode::encodeSegments(segments, QrCode::Ecc::LOW, 1, version - 1, -1, false);
+        } catch (const qrcodegen::data_too_long&) {
+            fits = false;
+        }
+        QVERIFY2(!fits, "a smaller version holds the link");
+    }
+}
+
+void QrCodeTest::savedPicturesDecodeAndCarryTheLink_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("png") << "poster.png"
+                         << "poster.png";
+    QTest::newRow("svg") << "poster.svg"
+                         << "poster.svg";
+    QTest::newRow("no ending gets png") << "poster"
+                                        << "poster.png";
+}
+
+void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    const QString link = QStringLiteral("https://zawadio.co.tz/charity/7/donate?a=1&b=<2>");
+    QTemporaryDir dir;
+    QVERIFY(Orgs::instance().saveQr(QUrl::fromLocalFile(dir.filePath(name)), link));
+    QCOMPARE(Messages::instance().text(), QStringLiteral("QR code saved."));
+    const QString file = dir.filePath(written);
+    QVERIFY(QFile::exists(file));
+
+    QImage picture;
+    if (written.endsWith(QStringLiteral(".svg"))) {
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray document = svg.readAll();
+        QVERIFY(document.contains(
+            "<title>https://zawadio.co.tz/charity/7/donate?a=1&amp;b=&lt;2&gt;</title>"));
+        QVERIFY(document.contains("<desc>"));
+        QVERIFY(document.contains("fill=\"#1e2050\""));
+        QSvgRenderer renderer(document);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), QSize(qr::pngSize, qr::pngSize));
+        picture = QImage(qr::pngSize, qr::pngSize, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        renderer.render(&painter);
+    } else {
+        QImageReader reader(file);
+        QCOMPARE(reader.text(QStringLiteral("Title")), link);
+        QCOMPARE(reader.text(QStringLiteral("Description")), link);
+        picture = reader.read();
+        QCOMPARE(picture.size(), QSize(qr::pngSize, qr::pngSize));
+        QCOMPARE(readOnce(file), link);
+    }
+    // Clear around the modules, navy modules; the quiet margin in the sheet's proportion.
+    QCOMPARE(qAlpha(picture.pixel(5, 5)), 0);
+    const int margin = qr::pngSize * qr::sheetMargin / qr::sheetSize;
+    QCOMPARE(qAlpha(picture.pixel(margin - 2, margin + 10)), 0);
+    QCOMPARE(picture.pixelColor(margin + 4, margin + 4).rgb(), QColor(0x1E2050).rgb());
+    // Flattened on white, as a printer would, the code reads as the link.
+    QImage printed(picture.size(), QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    QPainter(&printed).drawImage(0, 0, picture);
+    const QString flat = dir.filePath(QStringLiteral("printed.png"));
+    QVERIFY(printed.save(flat));
+    QCOMPARE(readOnce(flat), link);
+}
+
+void QrCodeTest::copyLinkFillsClipboardClosesSheetAndSaysSo() {
+    QStringList copied;
+    PlatformServices::registerClipboard(std::make_unique<RecordingClipboard>(&copied));
+    Navigator& navigator = Navigator::instance();
+    QQuickItem* sheetItem = nullptr;
+    QObject presenter;
+    QObject::connect(&navigator, &Navigator::openRequested, &presenter,
+                     [&](int entry, Navigator::Kind, const QUrl&, const QVariantMap&) {
+                         sheetItem = new QQuickItem;
+                         navigator.attach(entry, sheetItem);
+                     });
+    QObject::connect(&navigator, &Navigator::closeRequested, &presenter, [&](int) {
+        delete sheetItem;
+        sheetItem = nullptr;
+    });
+    showShareQr({{"type", "charity"}, {"id", "7"}, {"name", "Afya Bora"}});
+    QCOMPARE(navigator.depth(), 1);
+    auto* button = new QQuickItem(sheetItem);
+    Orgs::instance().copyLink(button, QStringLiteral("https://x.tz/charity/7/donate"));
+    QCOMPARE(copied, QStringList{QStringLiteral("https://x.tz/charity/7/donate")});
+    QCOMPARE(navigator.depth(), 0);
+    QVERIFY(sheetItem == nullptr);
+    QCOMPARE(Messages::instance().text(), QStringLiteral("Link copied."));
+    QVERIFY(!Messages::instance().error());
+    PlatformServices::registerClipboard(nullptr);
+}
