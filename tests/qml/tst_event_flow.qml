@@ -54,9 +54,6 @@ Item {
 
             mouseClick(button)
             settle()
-            wait(300)
-            if (root.topContent === event && Navigator.depth === 1)
-                skip("the sign-in page is not part of this build yet")
             compare(root.topContent.objectName, "signInScreen")
             const signIn = root.topContent
             findChild(signIn, "identifierInput").forceActiveFocus()

@@ -120,6 +120,12 @@ Item {
             findChild(body, "upcomingEvents").action()
             compare(App.tab, 2)
             App.tab = 0
+            // Charity groups' "See all" points the directory at groups first.
+            compare(Orgs.startType, "charity")
+            findChild(body, "charityGroups").action()
+            compare(Orgs.startType, "group")
+            compare(App.tab, 1)
+            App.tab = 0
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "event_pages.h"
 #include "navigation/navigator.h"
+#include "org_screens/orgs.h"
 #include "platform/platform_services.h"
 #include "records/records.h"
 
@@ -237,7 +238,7 @@ void EventController::copyLink() {
 
 void EventController::openOrganisation() {
     const QJsonObject org = records::object(event(), key("org"));
-    openOrg(records::text(org, key("type")), records::text(org, key("id")));
+    Orgs::instance().open(records::text(org, key("type")), records::text(org, key("id")));
 }
 
 } // namespace zawadio

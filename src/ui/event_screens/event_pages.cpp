@@ -8,9 +8,4 @@ void openEvent(const QString& id) {
     Navigator::instance().open(QStringLiteral("EventScreen"), {{QStringLiteral("eventId"), id}});
 }
 
-void openOrg(const QString& type, const QString& id) {
-    Navigator::instance().open(QStringLiteral("OrgScreen"),
-                               {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}});
-}
-
 } // namespace zawadio

@@ -9,10 +9,6 @@ namespace zawadio {
 // Opens the page of one event (`EventScreen` with its `eventId`) on the navigation stack.
 void openEvent(const QString& id);
 
-// Opens the page of an organisation ("charity" or "group" and its id). Every screen of the
-// discovery tabs opens organisation pages through this one function.
-void openOrg(const QString& type, const QString& id);
-
 // The same for QML: `EventPages.openEvent(Records.text(event, "id"))`.
 class EventPages : public QObject {
     Q_OBJECT
@@ -23,9 +19,6 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static void openEvent(const QString& id) { zawadio::openEvent(id); }
-    Q_INVOKABLE static void openOrg(const QString& type, const QString& id) {
-        zawadio::openOrg(type, id);
-    }
 };
 
 } // namespace zawadio

@@ -29,7 +29,7 @@ ListView {
         width: 240
         height: row.height - 8
         org: modelData
-        onClicked: EventPages.openOrg(Records.text(modelData, "type"), Records.text(modelData, "id"))
+        onClicked: Orgs.open(Records.text(modelData, "type"), Records.text(modelData, "id"))
         onActiveFocusChanged: if (activeFocus) row.positionViewAtIndex(index, ListView.Contain)
         Keys.onRightPressed: row.focusCard(index + 1)
         Keys.onLeftPressed: row.focusCard(index - 1)

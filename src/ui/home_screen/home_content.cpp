@@ -2,6 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "i18n/translations.h"
+#include "org_screens/orgs.h"
 #include "records/records.h"
 
 #include <QVariantMap>
@@ -91,6 +92,7 @@ bool HomeContent::hasEvents() const {
 }
 
 void HomeContent::showGroups() {
+    Orgs::instance().setStartType(QStringLiteral("group"));
     app().setTab(directoryTab);
 }
 
