@@ -210,6 +210,17 @@ constexpr Row kRows[] = {
     {"save_qr",              "Save QR code…", "Hifadhi QR code…"},
     {"qr_saved",             "QR code saved.", "QR code imehifadhiwa."},
     {"qr_save_failed",       "The QR code could not be saved.", "QR code haikuweza kuhifadhiwa."},
+    {"export_donations",     "Export…", "Hamisha…"},
+    {"export_title",         "Export my donations", "Hamisha michango yangu"},
+    {"export_saved",         "Your donations were saved to the file.", "Michango yako imehifadhiwa kwenye faili."},
+    {"export_failed",        "The file could not be saved.", "Faili haikuweza kuhifadhiwa."},
+    {"csv_date",             "Date", "Tarehe"},
+    {"csv_organisation",     "Organisation", "Shirika"},
+    {"csv_amount",           "Amount (TZS)", "Kiasi (TZS)"},
+    {"csv_method",           "Method", "Njia"},
+    {"csv_status",           "Status", "Hali"},
+    {"csv_reference",        "Reference", "Kumbukumbu"},
+    {"csv_files",            "CSV files", "Faili za CSV"},
 };
 // clang-format on
 

@@ -50,7 +50,9 @@ const QStringList kExpectedKeys = {
 };
 const QStringList kAppKeys = {
     u"store_unavailable"_s, u"store_sign_in_again"_s, u"back"_s, u"clear_search"_s, u"save_qr"_s,
-    u"qr_saved"_s, u"qr_save_failed"_s,
+    u"qr_saved"_s, u"qr_save_failed"_s, u"export_donations"_s, u"export_title"_s,
+    u"export_saved"_s, u"export_failed"_s, u"csv_date"_s, u"csv_organisation"_s,
+    u"csv_amount"_s, u"csv_method"_s, u"csv_status"_s, u"csv_reference"_s, u"csv_files"_s,
 };
 // clang-format on
 

@@ -47,7 +47,7 @@ ColumnLayout {
         Layout.fillWidth: true
         label: box.label
         placeholderText: box.hint
-        leftPadding: 46
+        leftPadding: box.symbol !== "" ? 46 : 14
         rightPadding: 14 + box.trailingRoom
         font.pixelSize: 15
         passwordCharacter: "•"
@@ -55,6 +55,7 @@ ColumnLayout {
         onAccepted: box.accepted()
 
         Icon {
+            visible: box.symbol !== ""
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             symbol: box.symbol

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// One donation: the way it was paid in the status colour, the amount, the organisation and the
+// day, and the status. It opens the organisation's page when the donation names one.
+CardButton {
+    id: tile
+
+    property var donation: ({})
+
+    readonly property color statusColor: DonationView.statusColor(donation)
+    readonly property string statusText: DonationView.statusText(donation)
+    readonly property string orgName: DonationView.orgName(donation)
+    readonly property string dateLine: Format.dateText(Records.text(donation, "date"))
+    readonly property string amountText: Format.money(Records.number(donation, "amount"))
+    readonly property bool opensOrg: DonationView.opensOrg(donation)
+
+    // Without an organisation to open it is a card to read, not a button.
+    enabled: opensOrg
+    focusPolicy: opensOrg ? Qt.StrongFocus : Qt.NoFocus
+    text: amountText
+    Accessible.role: opensOrg ? Accessible.Button : Accessible.StaticText
+    Accessible.description: [orgName, dateLine, statusText]
+                            .filter(function (part) { return part !== "" }).join(", ")
+    onClicked: DonationView.openOrg(donation)
+
+    contentItem: RowLayout {
+        spacing: 14
+
+        Rectangle {
+            objectName: "methodBadge"
+            Layout.preferredWidth: 46
+            Layout.preferredHeight: 46
+            Layout.alignment: Qt.AlignVCenter
+            radius: 23
+            color: Qt.rgba(tile.statusColor.r, tile.statusColor.g, tile.statusColor.b, 0.12)
+
+            Icon {
+                objectName: "methodIcon"
+                anchors.centerIn: parent
+                symbol: DonationView.methodIcon(tile.donation)
+                size: 22
+                color: tile.statusColor
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Label {
+                Layout.fillWidth: true
+                text: tile.amountText
+                color: Theme.title
+                font.pixelSize: 16
+                font.weight: 800
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: "orgName"
+                Layout.fillWidth: true
+                text: tile.orgName
+                color: Theme.text
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+            Label {
+                Layout.fillWidth: true
+                text: tile.dateLine
+                color: Material.hintTextColor
+                font.pixelSize: 12.5
+                elide: Text.ElideRight
+            }
+        }
+
+        Label {
+            objectName: "statusText"
+            Layout.alignment: Qt.AlignVCenter
+            text: tile.statusText
+            color: tile.statusColor
+            font.pixelSize: 12.5
+            font.weight: Font.Bold
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// Changing the password: the current one, the new one (with its rule under it) and the new one
+// again. The service decides whether they are right.
+Page {
+    id: page
+    objectName: "passwordScreen"
+    title: App.t("change_password")
+    padding: 0
+
+    readonly property alias controller: controller
+
+    background: Rectangle {
+        color: Theme.page
+    }
+
+    header: TopBar {
+        title: App.t("change_password")
+        backButton: true
+    }
+
+    PasswordController {
+        id: controller
+    }
+
+    Component.onCompleted: currentField.focusField()
+
+    EditorForm {
+        id: form
+        anchors.fill: parent
+        editor: controller
+
+        AccountField {
+            id: currentField
+            Layout.fillWidth: true
+            label: App.t("current_password")
+            fieldName: "currentInput"
+            text: controller.current
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
+                              | Qt.ImhNoPredictiveText
+            onTextEdited: controller.current = text
+            onAccepted: newField.focusField()
+            field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
+        }
+        AccountField {
+            id: newField
+            Layout.fillWidth: true
+            label: App.t("new_password")
+            note: App.t("password_rule")
+            fieldName: "newInput"
+            text: controller.newPassword
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
+                              | Qt.ImhNoPredictiveText
+            onTextEdited: controller.newPassword = text
+            onAccepted: confirmField.focusField()
+            field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
+        }
+        AccountField {
+            id: confirmField
+            Layout.fillWidth: true
+            label: App.t("confirm_password")
+            fieldName: "confirmInput"
+            text: controller.confirm
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
+                              | Qt.ImhNoPredictiveText
+            onTextEdited: controller.confirm = text
+            onAccepted: controller.save()
+            field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "activity_list.h"
+
+#include "app_state/app_state.h"
+#include "async/fire_and_forget.h"
+#include "event_screens/event_pages.h"
+#include "org_screens/orgs.h"
+#include "records/records.h"
+
+#include <QPointer>
+
+namespace zawadio {
+
+ActivityList::ActivityList(ApiLoader::LoadFunction load, QObject* parent)
+    : QObject(parent), m_loader(new ApiLoader(std::move(load), this)) {
+    connect(m_loader, &ApiLoader::changed, this, [this] {
+        m_items = itemsOf(m_loader->answer());
+        emit itemsChanged();
+    });
+    m_loader->start();
+}
+
+bool ActivityList::empty() const {
+    return m_loader->hasAnswer() && m_items.isEmpty();
+}
+
+QJsonArray ActivityList::itemsOf(const QJsonObject& answer) {
+    QJsonArray items;
+    for (const QJsonObject& item : records::objects(answer, QStringLiteral("items")))
+        items.append(item);
+    return items;
+}
+
+ApiLoader::LoadFunction ActivityList::reading(const QString& action) {
+    return [action] { return app().api().get(action); };
+}
+
+MyEventsController::MyEventsController(QObject* parent)
+    : ActivityList(reading(QStringLiteral("my_events")), parent) {}
+
+void MyEventsController::open(const QJsonObject& event) {
+    if (const auto id = records::nonEmptyText(event, QStringLiteral("id")))
+        openEvent(*id);
+}
+
+namespace {
+
+// Waits for the organisation's page to close, then reloads the list if it is still there.
+QCoro::Task<> openThenReload(QString type, QString id, QPointer<ApiLoader> list) {
+    co_await openOrg(std::move(type), std::move(id));
+    if (list)
+        list->reload();
+}
+
+} // namespace
+
+MyOrgsController::MyOrgsController(QObject* parent)
+    : ActivityList(reading(QStringLiteral("my_orgs")), parent) {}
+
+void MyOrgsController::open(const QJsonObject& org) {
+    const auto type = records::nonEmptyText(org, QStringLiteral("type"));
+    const auto id = records::nonEmptyText(org, QStringLiteral("id"));
+    if (type && id)
+        fireAndForget(openThenReload(*type, *id, QPointer<ApiLoader>(loader())));
+}
+
+} // namespace zawadio

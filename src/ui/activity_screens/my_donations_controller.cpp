@@ -1,0 +1,51 @@
+#include "my_donations_controller.h"
+
+#include "app_state/app_state.h"
+#include "common/messages.h"
+#include "donations_csv.h"
+#include "navigation/navigator.h"
+#include "records/records.h"
+
+#include <QDate>
+#include <QDir>
+#include <QStandardPaths>
+#include <QSaveFile>
+
+namespace zawadio {
+
+MyDonationsController::MyDonationsController(QObject* parent)
+    : ActivityList(reading(QStringLiteral("my_donations")), parent) {}
+
+double MyDonationsController::total() const {
+    return records::number(loader()->answer(), QStringLiteral("total"));
+}
+
+QUrl MyDonationsController::suggestedFile() const {
+    const QString name = QStringLiteral("zawadio-donations-") +
+                         QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv");
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return QUrl::fromLocalFile(folder.filePath(name));
+}
+
+void MyDonationsController::findCharity(QObject* from) {
+    Navigator::instance().close(from, false);
+    app().setTab(1);
+}
+
+bool MyDonationsController::exportTo(const QUrl& file) {
+    if (!loader()->hasAnswer())
+        return false;
+    QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        path += QStringLiteral(".csv");
+    QSaveFile out(path);
+    const bool saved = out.open(QIODevice::WriteOnly) && out.write(donationsCsv(items())) >= 0 &&
+                       out.commit();
+    showMessage(app().t(saved ? QStringLiteral("export_saved") : QStringLiteral("export_failed")),
+                !saved);
+    return saved;
+}
+
+} // namespace zawadio

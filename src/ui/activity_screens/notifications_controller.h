@@ -1,0 +1,32 @@
+#pragma once
+
+#include "activity_list.h"
+
+#include <QUrl>
+
+namespace zawadio {
+
+// The user's notifications. Every load (opening, retry, pull to reload) fetches the list and,
+// while the unread counter is above 0, marks everything read on the service without waiting:
+// when that succeeds the counter becomes 0 and the bell's badge goes; a failure is ignored and
+// the next load tries again. The rows keep the `read` flags they arrived with.
+class NotificationsController : public ActivityList {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit NotificationsController(QObject* parent = nullptr);
+
+    // Only an exact JSON true counts as read.
+    Q_INVOKABLE static bool isRead(const QJsonObject& notification);
+    // Whether the row reacts to a tap: its `link` is a web address.
+    Q_INVOKABLE static bool opens(const QJsonObject& notification);
+    // The web address a notification opens; invalid when it has none. A link without a scheme
+    // is taken as a secure web address; other schemes (mail, telephone, anything else) are not
+    // opened from a notification.
+    static QUrl linkOf(const QJsonObject& notification);
+    // Hands the notification's link to the browser.
+    Q_INVOKABLE static void open(const QJsonObject& notification);
+};
+
+} // namespace zawadio

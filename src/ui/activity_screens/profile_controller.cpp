@@ -1,0 +1,37 @@
+#include "profile_controller.h"
+
+#include "app_state/app_state.h"
+#include "records/records.h"
+
+namespace zawadio {
+
+ProfileController::ProfileController(QObject* parent) : AccountEditor(parent) {
+    const QJsonObject user = app().userRecord();
+    m_name = records::text(user, QStringLiteral("name"));
+    m_email = records::text(user, QStringLiteral("email"));
+    m_phone = records::text(user, QStringLiteral("phone"));
+    m_location = records::text(user, QStringLiteral("location"));
+}
+
+QString ProfileController::action() const {
+    return QStringLiteral("update_profile");
+}
+
+Body ProfileController::parameters() const {
+    return {{QStringLiteral("full_name"), m_name.trimmed()},
+            {QStringLiteral("email"), m_email.trimmed()},
+            {QStringLiteral("phone"), m_phone.trimmed()},
+            {QStringLiteral("location"), m_location.trimmed()}};
+}
+
+QString PasswordController::action() const {
+    return QStringLiteral("change_password");
+}
+
+Body PasswordController::parameters() const {
+    return {{QStringLiteral("current_password"), m_current},
+            {QStringLiteral("new_password"), m_new},
+            {QStringLiteral("confirm_password"), m_confirm}};
+}
+
+} // namespace zawadio
