@@ -3,6 +3,8 @@
 #include "store/memory_secret_store.h"
 
 #include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -12,8 +14,8 @@ DemoService::DemoService(QObject* parent) : QObject(parent) {
     m_port = probe.serverPort();
     probe.close();
     m_process.setProgram(QStringLiteral(ZAWADIO_DEMO_SERVICE));
-    m_process.setStandardErrorFile(QProcess::nullDevice());
     connect(&m_process, &QProcess::stateChanged, this, &DemoService::runningChanged);
+    connect(&m_process, &QProcess::readyReadStandardError, this, &DemoService::readLog);
 }
 
 DemoService::~DemoService() {
@@ -30,6 +32,7 @@ bool DemoService::start(const QStringList& options) {
                                        QStringLiteral("--seed"), QStringLiteral("7")} +
                            options);
     QObject::disconnect(&m_process, &QProcess::readyReadStandardOutput, nullptr, nullptr);
+    m_actions.clear();
     m_process.start();
     if (!m_process.waitForStarted(10'000))
         return false;
@@ -59,6 +62,16 @@ void DemoService::readOutput() {
             ++m_codesSent;
         }
     }
+}
+
+void DemoService::readLog() {
+    m_process.setReadChannel(QProcess::StandardError);
+    while (m_process.canReadLine()) {
+        const QJsonObject line = QJsonDocument::fromJson(m_process.readLine()).object();
+        if (line.contains(QStringLiteral("action")))
+            m_actions.append(line.value(QStringLiteral("action")).toString());
+    }
+    m_process.setReadChannel(QProcess::StandardOutput);
 }
 
 void DemoService::stop() {

@@ -35,17 +35,24 @@ public:
     Q_INVOKABLE QString lastCode() const { return m_lastCode; }
     // The number of codes sent so far.
     Q_INVOKABLE int codesSent() const { return m_codesSent; }
+    // The actions of the requests the service answered since it started, in order (read from
+    // its request log on standard error).
+    Q_INVOKABLE QStringList actions() const { return m_actions; }
+    // How many requests for `action` it answered.
+    Q_INVOKABLE int requestsOf(const QString& action) const { return int(m_actions.count(action)); }
 
 signals:
     void runningChanged();
 
 private:
     void readOutput();
+    void readLog();
 
     quint16 m_port = 0;
     QProcess m_process;
     QString m_lastCode;
     int m_codesSent = 0;
+    QStringList m_actions;
 };
 
 // What the app handed to the operating system's launcher.

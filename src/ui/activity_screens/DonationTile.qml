@@ -71,7 +71,7 @@ CardButton {
                 Layout.fillWidth: true
                 text: tile.dateLine
                 color: Material.hintTextColor
-                font.pixelSize: 12.5
+                font.pixelSize: 13
                 elide: Text.ElideRight
             }
         }
@@ -81,7 +81,7 @@ CardButton {
             Layout.alignment: Qt.AlignVCenter
             text: tile.statusText
             color: tile.statusColor
-            font.pixelSize: 12.5
+            font.pixelSize: 13
             font.weight: Font.Bold
         }
     }

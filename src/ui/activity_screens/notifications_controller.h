@@ -18,15 +18,29 @@ public:
     explicit NotificationsController(QObject* parent = nullptr);
 
     // Only an exact JSON true counts as read.
-    Q_INVOKABLE static bool isRead(const QJsonObject& notification);
+    static bool isRead(const QJsonObject& notification);
     // Whether the row reacts to a tap: its `link` is a web address.
-    Q_INVOKABLE static bool opens(const QJsonObject& notification);
+    static bool opens(const QJsonObject& notification);
     // The web address a notification opens; invalid when it has none. A link without a scheme
     // is taken as a secure web address; other schemes (mail, telephone, anything else) are not
     // opened from a notification.
     static QUrl linkOf(const QJsonObject& notification);
     // Hands the notification's link to the browser.
-    Q_INVOKABLE static void open(const QJsonObject& notification);
+    static void open(const QJsonObject& notification);
+};
+
+// How a notification row reads its record, for QML: `NotificationView.isRead(notification)`.
+class NotificationView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static bool isRead(const QJsonObject& n) { return NotificationsController::isRead(n); }
+    Q_INVOKABLE static bool opens(const QJsonObject& n) { return NotificationsController::opens(n); }
+    Q_INVOKABLE static void open(const QJsonObject& n) { NotificationsController::open(n); }
 };
 
 } // namespace zawadio
