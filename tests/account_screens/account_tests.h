@@ -52,7 +52,7 @@ private slots:
     void settingsLabels();
     void helpLinks_data();
     void helpLinks();
-    void missingScreensStaySilent();
+    void activityRowsOpenTheirPages();
     void pickersOpenAsSheets();
     void choosingCurrentValueStillSets();
     void signOutAsksFirst_data();

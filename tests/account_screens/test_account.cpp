@@ -266,16 +266,24 @@ void AccountTest::helpLinks() {
     QCOMPARE(launched(), QList<QUrl>{QUrl(service().baseUrl().toString() + path)});
 }
 
-void AccountTest::missingScreensStaySilent() {
+void AccountTest::activityRowsOpenTheirPages() {
     app().setMe({{"user", QJsonObject{{"name", "Asha"}}}});
     AccountController account;
     OpenRecorder recorder;
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    for (const char* key : {"my_donations", "my_organisations", "my_events", "notifications",
-                            "edit_profile", "change_password"}) {
+    const QList<QPair<const char*, const char*>> rows = {
+        {"my_donations", "MyDonationsScreen"}, {"my_organisations", "MyOrgsScreen"},
+        {"my_events", "MyEventsScreen"},       {"notifications", "NotificationsScreen"},
+        {"edit_profile", "ProfileScreen"},     {"change_password", "PasswordScreen"}};
+    for (const auto& [key, screen] : rows) {
         account.activate(QString::fromLatin1(key));
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(recorder.opened[0].kind, Navigator::Kind::Page);
+        QVERIFY2(recorder.opened[0].source.toString().endsWith(u'/' + QLatin1String(screen) +
+                                                              QStringLiteral(".qml")),
+                 key);
+        Navigator::instance().back();
+        recorder.opened.clear();
     }
-    QCOMPARE(recorder.opened.size(), 0);
     QCOMPARE(Navigator::instance().depth(), 0);
 }
 

@@ -65,7 +65,7 @@ private slots:
     void backClosesOnlyTheTopEntry();
     void unknownScreenAnswersFalseAtOnce();
     void confirmOpensTheQuestionDialog();
-    void bellOpensNothingUntilThereIsANotificationsScreen();
+    void bellOpensTheNotificationsScreen();
 };
 
 void NavigatorTest::pageClosingItselfWithTrueAnswersTrue() {
@@ -190,18 +190,14 @@ void NavigatorTest::confirmOpensTheQuestionDialog() {
     QCOMPARE(QCoro::waitFor(answer), true);
 }
 
-void NavigatorTest::bellOpensNothingUntilThereIsANotificationsScreen() {
+void NavigatorTest::bellOpensTheNotificationsScreen() {
     Navigator navigator(nullptr);
     FakePresenter presenter(navigator);
     navigator.showNotifications();
-    if (navigator.resolve(QStringLiteral("NotificationsScreen")).isEmpty()) {
-        QVERIFY(presenter.opened.isEmpty());
-    } else {
-        QCOMPARE(presenter.opened.size(), 1);
-        QVERIFY(presenter.sources.value(presenter.opened.first())
-                    .toString()
-                    .endsWith(QStringLiteral("/NotificationsScreen.qml")));
-    }
+    QCOMPARE(presenter.opened.size(), 1);
+    QVERIFY(presenter.sources.value(presenter.opened.first())
+                .toString()
+                .endsWith(QStringLiteral("/NotificationsScreen.qml")));
 }
 
 QTEST_MAIN(NavigatorTest)

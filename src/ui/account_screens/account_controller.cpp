@@ -18,7 +18,7 @@ struct Destination {
     const char* screen;
 };
 
-// Rows that open a page of their own. Until the app has that page, the row does nothing.
+// Rows that open a page of their own.
 constexpr Destination pages[] = {
     {"my_donations", "MyDonationsScreen"}, {"my_organisations", "MyOrgsScreen"},
     {"my_events", "MyEventsScreen"},       {"notifications", "NotificationsScreen"},
@@ -149,9 +149,7 @@ void AccountController::activate(const QString& key) {
     Navigator& navigator = Navigator::instance();
     for (const Destination& page : pages) {
         if (key == QLatin1String(page.key)) {
-            const QString screen = QLatin1String(page.screen);
-            if (!navigator.resolve(screen).isEmpty())
-                navigator.open(screen);
+            navigator.open(QLatin1String(page.screen));
             return;
         }
     }

@@ -104,9 +104,7 @@ void Navigator::openDialog(const QString& dialog, const QVariantMap& properties)
 }
 
 void Navigator::showNotifications() {
-    const QString screen = QStringLiteral("NotificationsScreen");
-    if (!resolve(screen).isEmpty())
-        open(screen);
+    open(QStringLiteral("NotificationsScreen"));
 }
 
 bool Navigator::overlayOnTop() const {

@@ -63,7 +63,7 @@ public:
     Q_INVOKABLE void close(QObject* from, bool result = false);
     // Closes whatever is on top, without an answer.
     Q_INVOKABLE void back();
-    // The notifications bell: opens the notifications screen when the app has one.
+    // The notifications bell: opens the notifications screen.
     Q_INVOKABLE void showNotifications();
 
     int depth() const { return int(m_stack.size()); }
