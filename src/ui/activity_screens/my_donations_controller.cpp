@@ -23,7 +23,9 @@ double MyDonationsController::total() const {
 QUrl MyDonationsController::suggestedFile() const {
     const QString name = QStringLiteral("zawadio-donations-") +
                          QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv");
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists())
+        folder.setPath(QDir::homePath());
     return QUrl::fromLocalFile(folder.filePath(name));
 }
 

@@ -14,7 +14,7 @@ class MyDonationsController : public ActivityList {
     // The answer's `total`, 0 when absent.
     Q_PROPERTY(double total READ total NOTIFY itemsChanged)
     // The file the save dialog suggests: "zawadio-donations-YYYY-MM-DD.csv" for today, in the
-    // user's documents folder.
+    // user's documents folder (the home folder when there is none).
     Q_PROPERTY(QUrl suggestedFile READ suggestedFile CONSTANT)
 
 public:

@@ -25,8 +25,9 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             symbol: view.symbol
             size: 52
-            color: Colors.brandNavy
-            opacity: 0.3
+            // Navy does not show on the dark page.
+            color: Theme.dark ? Theme.primary : Colors.brandNavy
+            opacity: Theme.dark ? 0.5 : 0.3
         }
         Label {
             Layout.fillWidth: true
