@@ -7,7 +7,6 @@
 #include "records/records.h"
 
 #include <QPointer>
-#include <QQuickItem>
 
 namespace zawadio {
 
@@ -15,23 +14,12 @@ AccountEditor::AccountEditor(QObject* parent) : QObject(parent) {
     // Esc, the back button or a page below closing: from that moment the form is gone for
     // the user, even while its page is still sliding away.
     connect(&Navigator::instance(), &Navigator::entryClosed, this, [this](QObject* item) {
-        if (item && heldBy(item))
+        if (Navigator::holds(item, this))
             m_shown = false;
     });
 }
 
 AccountEditor::~AccountEditor() = default;
-
-bool AccountEditor::heldBy(const QObject* item) const {
-    for (const QObject* object = this; object;) {
-        if (object == item)
-            return true;
-        const auto* quickItem = qobject_cast<const QQuickItem*>(object);
-        const QObject* next = quickItem ? quickItem->parentItem() : nullptr;
-        object = next ? next : object->parent();
-    }
-    return false;
-}
 
 void AccountEditor::save() {
     if (m_busy || !m_shown)

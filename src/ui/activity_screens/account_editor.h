@@ -49,8 +49,6 @@ protected:
 
 private:
     QCoro::Task<> send();
-    // Whether `item` is the page holding this controller (or this controller itself).
-    bool heldBy(const QObject* item) const;
 
     bool m_busy = false;
     bool m_shown = true;

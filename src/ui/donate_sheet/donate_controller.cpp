@@ -12,7 +12,6 @@
 #include <QJSValue>
 #include <QJsonValue>
 #include <QPointer>
-#include <QQuickItem>
 #include <QScopeGuard>
 
 namespace zawadio {
@@ -83,7 +82,7 @@ DonateController::DonateController(QObject* parent) : QObject(parent), m_clock(s
     // However the sheet leaves the navigation stack (Esc, a tap outside, a page below closing),
     // its work ends at that moment, not only when its item is destroyed after the animation.
     connect(&Navigator::instance(), &Navigator::entryClosed, this, [this](QObject* item) {
-        if (item && holds(item))
+        if (Navigator::holds(item, this))
             shutdown();
     });
     connect(&app(), &AppState::changed, this, [this] {
@@ -93,17 +92,6 @@ DonateController::DonateController(QObject* parent) : QObject(parent), m_clock(s
 }
 
 DonateController::~DonateController() = default;
-
-bool DonateController::holds(QObject* item) const {
-    for (const QObject* object = this; object;) {
-        if (object == item)
-            return true;
-        const auto* quickItem = qobject_cast<const QQuickItem*>(object);
-        const QObject* next = quickItem ? quickItem->parentItem() : nullptr;
-        object = next ? next : object->parent();
-    }
-    return false;
-}
 
 // --- the organisation
 

@@ -178,7 +178,6 @@ signals:
 private:
     // The sheet is gone or going: stop the timers; from now on answers are dropped.
     void shutdown();
-    bool holds(QObject* item) const;
     void setStep(Step step);
     void setBusy(bool busy);
     void setError(const QString& text);

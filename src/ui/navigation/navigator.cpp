@@ -148,6 +148,17 @@ void Navigator::close(QObject* from, bool result) {
     }
 }
 
+bool Navigator::holds(const QObject* item, const QObject* object) {
+    while (item && object) {
+        if (object == item)
+            return true;
+        const auto* quickItem = qobject_cast<const QQuickItem*>(object);
+        const QObject* next = quickItem ? quickItem->parentItem() : nullptr;
+        object = next ? next : object->parent();
+    }
+    return false;
+}
+
 void Navigator::back() {
     if (!m_stack.isEmpty())
         closeFrom(m_stack.size() - 1, false, true);

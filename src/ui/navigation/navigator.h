@@ -77,6 +77,10 @@ public:
     // The QML address of a screen name; empty when the app has no such screen.
     QUrl resolve(const QString& screen) const;
 
+    // Whether `object` is `item` or lies inside it: the item's visual children first, then the
+    // objects they own. A screen's controller asks this of the item an `entryClosed` names.
+    static bool holds(const QObject* item, const QObject* object);
+
 signals:
     void openRequested(int entry, zawadio::Navigator::Kind kind, const QUrl& source,
                        const QVariantMap& properties);
