@@ -19,10 +19,8 @@ CardButton {
     readonly property bool opensOrg: DonationView.opensOrg(donation)
 
     // Without an organisation to open it is a card to read, not a button.
-    enabled: opensOrg
-    focusPolicy: opensOrg ? Qt.StrongFocus : Qt.NoFocus
+    interactive: opensOrg
     text: amountText
-    Accessible.role: opensOrg ? Accessible.Button : Accessible.StaticText
     Accessible.description: [orgName, dateLine, statusText]
                             .filter(function (part) { return part !== "" }).join(", ")
     onClicked: DonationView.openOrg(donation)

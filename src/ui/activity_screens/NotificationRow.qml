@@ -23,9 +23,8 @@ AbstractButton {
     readonly property string dateLine: Format.dateText(Records.text(notification, "date"))
 
     // Without a link it is text to read, not a button.
-    enabled: opens
     focusPolicy: opens ? Qt.StrongFocus : Qt.NoFocus
-    hoverEnabled: true
+    hoverEnabled: opens
     topPadding: 14
     bottomPadding: 14
     leftPadding: 8
@@ -52,7 +51,7 @@ AbstractButton {
             anchors.topMargin: 1
             radius: 12
             color: Theme.text
-            opacity: row.down ? 0.10 : row.hovered && row.opens ? 0.04 : 0
+            opacity: !row.opens ? 0 : row.down ? 0.10 : row.hovered ? 0.04 : 0
         }
         FocusRing {
             control: row

@@ -3,15 +3,18 @@ import QtQuick.Controls
 import Zawadio
 
 // A card the user can tap as a whole (tiles). Its `text` is what a screen reader announces.
-// Space, Enter and Return press it.
+// Space, Enter and Return press it. A card with nothing to open (`interactive: false`) reads as
+// text: no hover, no press tint, not in the Tab order.
 AbstractButton {
     id: control
 
-    padding: 12
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    property bool interactive: true
 
-    Accessible.role: Accessible.Button
+    padding: 12
+    hoverEnabled: interactive
+    focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
+
+    Accessible.role: interactive ? Accessible.Button : Accessible.StaticText
     Accessible.name: text
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
@@ -22,7 +25,7 @@ AbstractButton {
             anchors.fill: parent
             radius: parent.radius
             color: Theme.text
-            opacity: control.down ? 0.10 : control.hovered ? 0.04 : 0
+            opacity: !control.interactive ? 0 : control.down ? 0.10 : control.hovered ? 0.04 : 0
         }
         FocusRing {
             control: control
