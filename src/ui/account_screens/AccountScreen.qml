@@ -27,22 +27,10 @@ Page {
         id: account
     }
 
-    Flickable {
+    FormScroller {
         id: scroller
         anchors.fill: parent
         contentHeight: readable.implicitHeight + 40
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
-
-        // Keeps the control that has the keyboard focus in sight.
-        function reveal(item) {
-            const top = item.mapToItem(scroller.contentItem, 0, 0).y
-            if (top < contentY)
-                contentY = Math.max(0, top - 16)
-            else if (top + item.height > contentY + height)
-                contentY = Math.min(contentHeight - height, top + item.height - height + 16)
-        }
 
         Readable {
             id: readable

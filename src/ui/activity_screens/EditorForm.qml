@@ -6,25 +6,13 @@ import Zawadio
 // The frame of the profile and password forms: a column at most 520 wide at the top of a
 // scrolling area, the fields, the failure under them in error red and the Save button (50 high,
 // disabled while saving, keeping its label).
-Flickable {
+FormScroller {
     id: form
 
     property AccountEditor editor
     default property alias fields: fieldColumn.data
 
     contentHeight: readable.implicitHeight + 48
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-    ScrollBar.vertical: ScrollBar {}
-
-    // Keeps a field reached with Tab in sight.
-    function reveal(item) {
-        const top = item.mapToItem(form.contentItem, 0, 0).y
-        if (top < contentY)
-            contentY = Math.max(0, top - 16)
-        else if (top + item.height > contentY + height)
-            contentY = Math.min(contentHeight - height, top + item.height - height + 16)
-    }
 
     Readable {
         id: readable
