@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace zawadio;
 
 void FormatTest::money_data() {
@@ -23,6 +26,12 @@ void FormatTest::money_data() {
     QTest::newRow("half rounds up") << 2499.5 << "TZS 2,500";
     QTest::newRow("negative") << -1500.0 << "TZS -1,500";
     QTest::newRow("negative half away from zero") << -2.5 << "TZS -3";
+    QTest::newRow("tiny negative has no sign") << -0.4 << "TZS 0";
+    QTest::newRow("negative zero has no sign") << -0.0 << "TZS 0";
+    QTest::newRow("smallest negative double") << -4.9e-324 << "TZS 0";
+    QTest::newRow("just below minus a half") << -0.5000001 << "TZS -1";
+    QTest::newRow("not a number") << std::nan("") << "TZS 0";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "TZS 0";
     // clang-format on
 }
 

@@ -56,6 +56,9 @@ void LinksTest::handsOn_data() {
     QTest::newRow("phone spaces removed") << "phone" << "0712 345 678" << "tel:0712345678";
     QTest::newRow("plus, dashes stay") << "phone" << "+255 712-345-678" << "tel:+255712-345-678";
     QTest::newRow("no phone") << "phone" << " " << "";
+    QTest::newRow("web query and fragment stay") << "url" << "https://example.org/a?b=1&c=2#top"
+                                                 << "https://example.org/a?b=1&c=2#top";
+    QTest::newRow("bare web query stays") << "url" << "example.org/?q=x#f" << "https://example.org/?q=x#f";
     // clang-format on
 }
 
@@ -77,6 +80,68 @@ void LinksTest::handsOn() {
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().toString(), expected);
     }
+}
+
+// Whatever a service record holds, a contact link hands on its address and nothing else: a "?"
+// would start mail headers ("attach=" makes some mail clients attach a local file), a "#" a
+// fragment. The launched URL is compared in the encoded form the desktop receives.
+void LinksTest::contactCarriesOnlyTheAddress_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // empty: nothing opened
+
+    // clang-format off
+    QTest::newRow("mail: attach header") << "email" << "info@example.org?attach=/etc/passwd&body=hello"
+        << "mailto:info@example.org%3Fattach=/etc/passwd&body=hello";
+    QTest::newRow("mail: fragment") << "email" << "info@example.org#x" << "mailto:info@example.org%23x";
+    QTest::newRow("mail: ampersand") << "email" << "a&b@example.org" << "mailto:a&b@example.org";
+    QTest::newRow("mail: percent taken literally") << "email" << "info%2F@example.org%3Fcc=x"
+        << "mailto:info%252F@example.org%253Fcc=x";
+    QTest::newRow("mail: inner space") << "email" << " in fo@example.org " << "mailto:in%20fo@example.org";
+    QTest::newRow("mail: line break") << "email" << "info@example.org\nBcc: x@example.org" << "";
+    QTest::newRow("mail: tab") << "email" << "info@example.org\tx" << "";
+    QTest::newRow("mail: only a query") << "email" << "?to=x@example.org" << "mailto:%3Fto=x@example.org";
+    QTest::newRow("mail: path like a host") << "email" << "//evil.example/x" << "";
+    QTest::newRow("phone: query") << "phone" << "0712?x=1" << "tel:0712%3Fx=1";
+    QTest::newRow("phone: fragment") << "phone" << "0712#1" << "tel:0712%231";
+    QTest::newRow("phone: ampersand, percent") << "phone" << "0712&x=%2F" << "tel:0712&x=%252F";
+    QTest::newRow("phone: line break") << "phone" << "0712\n345" << "";
+    QTest::newRow("web mailto loses its query") << "url" << "mailto:info@example.org?attach=/etc/passwd"
+        << "mailto:info@example.org";
+    QTest::newRow("web mailto loses its fragment") << "url" << "mailto:info@example.org#x"
+        << "mailto:info@example.org";
+    QTest::newRow("web tel loses its query") << "url" << "tel:0712?x=1" << "tel:0712";
+    QTest::newRow("web mailto encoded question mark") << "url" << "MAILTO:info@example.org%3Fcc=x"
+        << "mailto:info@example.org%3Fcc=x";
+    // clang-format on
+}
+
+void LinksTest::contactCarriesOnlyTheAddress() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    if (kind == QLatin1String("url"))
+        openUrl(text);
+    else if (kind == QLatin1String("email"))
+        sendEmail(text);
+    else
+        callPhone(text);
+
+    if (expected.isEmpty()) {
+        QCOMPARE(opened.size(), 0);
+        return;
+    }
+    QCOMPARE(opened.size(), 1);
+    const QUrl url = opened.first();
+    QVERIFY(!url.hasQuery());
+    QVERIFY(!url.hasFragment());
+    QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
+    // What the desktop receives parses back to the same address and still has no query.
+    const QUrl received(QString::fromLatin1(url.toEncoded()), QUrl::StrictMode);
+    QVERIFY(received.isValid());
+    QVERIFY(!received.hasQuery());
+    QVERIFY(!received.hasFragment());
 }
 
 void LinksTest::nothingHappensWithoutLauncher() {

@@ -58,7 +58,9 @@ QString money(double value) {
             grouped += u',';
         grouped += digits[i];
     }
-    return QStringLiteral("TZS ") + (value < 0 ? QStringLiteral("-") : QString()) + grouped;
+    // A value that rounds to zero has no sign: "TZS 0", never "TZS -0".
+    return QStringLiteral("TZS ") + (std::round(value) < 0 ? QStringLiteral("-") : QString()) +
+           grouped;
 }
 
 QString dateText(const QString& text, const QString& lang) {

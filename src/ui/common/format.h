@@ -8,7 +8,7 @@
 namespace zawadio {
 
 // An amount of Tanzanian shillings: "TZS 1,234,567". Rounded to whole shillings, halves away
-// from zero; a value below zero keeps its minus sign.
+// from zero; a value that rounds below zero keeps its minus sign, one that rounds to zero has none.
 QString money(double value);
 
 struct DayMonth {

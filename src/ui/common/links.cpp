@@ -2,6 +2,8 @@
 
 #include "platform/platform_services.h"
 
+#include <algorithm>
+
 namespace zawadio {
 
 namespace {
@@ -19,11 +21,22 @@ QUrl checked(const QUrl& url) {
     return openable(url) ? url : QUrl();
 }
 
-// A scheme and a path, as one address.
+bool hasControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+// A scheme and an address that is the whole path of the URL. The address is taken literally:
+// "?", "#", "&" and "%" in it are percent-encoded, so no query (a mail header such as "attach="
+// or "body=") and no fragment can ride along with it. No e-mail address or phone number holds
+// a control character; a text with one is not an address.
 QUrl withPath(const QString& scheme, const QString& path) {
-    if (path.isEmpty())
+    if (path.isEmpty() || hasControlCharacter(path))
         return QUrl();
-    return checked(QUrl(scheme + u':' + path, QUrl::StrictMode));
+    QUrl url;
+    url.setScheme(scheme);
+    url.setPath(path, QUrl::DecodedMode);
+    return checked(url);
 }
 
 void launch(const QUrl& url) {
@@ -41,7 +54,13 @@ QUrl webAddress(const QString& text) {
         return QUrl();
     if (!address.contains(u':'))
         address.prepend(QStringLiteral("https://"));
-    return checked(QUrl(address, QUrl::StrictMode));
+    const QUrl url(address, QUrl::StrictMode);
+    // A "mailto" or "tel" link given as a web link carries its address only, like the contact
+    // rows; web addresses keep their query and fragment.
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel")))
+        return withPath(scheme, url.path(QUrl::FullyDecoded));
+    return checked(url);
 }
 
 QUrl emailAddress(const QString& address) {

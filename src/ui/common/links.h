@@ -12,11 +12,14 @@ namespace zawadio {
 // dropped without a word. The launcher's answer is not read.
 
 // A web address for the external browser. Surrounding spaces are trimmed, an empty text does
-// nothing, and a text without any ":" gets "https://" in front.
+// nothing, and a text without any ":" gets "https://" in front. A "mailto" or "tel" address
+// given here loses any query and fragment, as below.
 void openUrl(const QString& text);
-// A "mailto" address for the system's mail handler.
+// A "mailto" address for the system's mail handler. The address is taken as it stands and is
+// the URL's whole path: "?", "#" and "&" in it are encoded, so it carries no query or fragment.
 void sendEmail(const QString& address);
-// A "tel" address for the system's telephone handler; spaces are removed, "+" and "-" stay.
+// A "tel" address for the system's telephone handler; spaces are removed, "+" and "-" stay,
+// and the number is the whole path as above.
 void callPhone(const QString& number);
 
 // The address each of the above would hand on; invalid when nothing would be opened.
