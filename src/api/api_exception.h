@@ -21,6 +21,10 @@ public:
     QString message;
     bool sessionEnded = false;
     QJsonObject data;
+    // The request reached the service, or may have, but no readable answer came back: the service
+    // may have acted on it. Set for every answer that cannot be read, and for a write request
+    // whose connection failed or timed out after it went out (a read is simply asked again).
+    bool unconfirmed = false;
 
 private:
     QByteArray m_what;

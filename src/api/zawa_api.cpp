@@ -1,6 +1,7 @@
 #include "api/zawa_api.h"
 
 #include "api/header_values.h"
+#include "api/strict_json.h"
 
 #include <QIODevice>
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace zawadio {
 
@@ -68,6 +70,33 @@ bool carriesAnswer(const QNetworkReply& reply) {
         return true;
     default:
         return (error >= 201 && error <= 299) || (error >= 401 && error <= 499);
+    }
+}
+
+// Whether a failure needed a connection to the service, so the request may have gone out even
+// though Qt did not report it as sent. Refusals, unknown hosts and failed TLS handshakes end the
+// exchange before anything is sent; an abort at the time limit is judged by what was sent.
+bool failedAfterConnecting(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -143,7 +172,12 @@ QString noConnectionText(const QString& lang) {
 } // namespace
 
 ZawaApi::ZawaApi(QUrl baseUrl, QObject* parent)
-    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_client(new QNetworkAccessManager) {}
+    : ZawaApi(
+          std::move(baseUrl), [] { return new QNetworkAccessManager; }, parent) {}
+
+ZawaApi::ZawaApi(QUrl baseUrl, ClientFactory clients, QObject* parent)
+    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_clients(std::move(clients)),
+      m_client(m_clients()) {}
 
 ZawaApi::~ZawaApi() {
     // Calls still waiting end with the no-connection failure once control is back in the event
@@ -164,6 +198,13 @@ QString ZawaApi::unreadableAnswer() const {
                : QStringLiteral("The server gave an answer that could not be read.");
 }
 
+ApiException ZawaApi::unreadableFailure() const {
+    // The service got the request; what it did with it cannot be read from the answer.
+    ApiException failure(unreadableAnswer());
+    failure.unconfirmed = true;
+    return failure;
+}
+
 QUrl ZawaApi::uri(const QString& action, const Query& query) const {
     QByteArray encoded = "action=" + formEncode(action);
     for (const auto& [key, value] : query)
@@ -182,15 +223,24 @@ QByteArray ZawaApi::jsonBody(const QString& action, const Body& body) {
 }
 
 QJsonObject ZawaApi::read(const QString& action, int status, const QByteArray& body) const {
+    if (body.size() > maxAnswerSize)
+        throw unreadableFailure();
     // Stateless, so a multi-byte sequence cut off at the end counts as malformed too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(body);
+    (void)decoder.decode(body);
     if (decoder.hasError())
-        throw ApiException(unreadableAnswer());
+        throw unreadableFailure();
+    // A byte order mark in front of the text is passed over, as the decoder does.
+    static constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
+    const qsizetype skipped = body.startsWith(byteOrderMark) ? 3 : 0;
+    const QByteArray json =
+        QByteArray::fromRawData(body.constData() + skipped, body.size() - skipped);
+    if (!isStrictJson(json))
+        throw unreadableFailure();
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        throw ApiException(unreadableAnswer());
+        throw unreadableFailure();
 
     const QJsonObject answer = document.object();
     const QJsonValue success = answer.value(QLatin1String("success"));
@@ -220,27 +270,32 @@ QCoro::Task<QJsonObject> ZawaApi::send(QString action, Query query, std::optiona
     // language it last saw.
     const QPointer<ZawaApi> self(this);
     QString lang = m_lang;
-    std::optional<HttpAnswer> answer = co_await attempt(m_client, action, query, body, true);
+    Outcome outcome = co_await attempt(m_client, action, query, body, true);
     if (!self)
         throw ApiException(noConnectionText(lang));
-    if (!answer && retry) {
+    if (!outcome.answer && retry) {
         // A fresh client with default settings, closed right after this one attempt.
-        std::unique_ptr<QNetworkAccessManager, DeleteLater> fresh(new QNetworkAccessManager);
+        std::unique_ptr<QNetworkAccessManager, DeleteLater> fresh(m_clients());
         lang = m_lang;
-        answer = co_await attempt(fresh.get(), action, query, body, false);
+        outcome = co_await attempt(fresh.get(), action, query, body, false);
         if (!self)
             throw ApiException(noConnectionText(lang));
     }
-    if (!answer)
-        throw ApiException(noConnection());
-    co_return read(action, answer->status, answer->body);
+    if (!outcome.answer) {
+        ApiException failure(noConnection());
+        // Only a write can have done something the caller must know about.
+        failure.unconfirmed = !retry && outcome.requestSent;
+        throw failure;
+    }
+    if (outcome.answer->oversized)
+        throw unreadableFailure();
+    co_return read(action, outcome.answer->status, outcome.answer->body);
 }
 
 // Uses `this` only before its first suspension, so it may finish after the client is gone.
-QCoro::Task<std::optional<ZawaApi::HttpAnswer>> ZawaApi::attempt(QNetworkAccessManager* client,
-                                                                 QString action, Query query,
-                                                                 std::optional<QByteArray> body,
-                                                                 bool persistent) {
+QCoro::Task<ZawaApi::Outcome> ZawaApi::attempt(QNetworkAccessManager* client, QString action,
+                                               Query query, std::optional<QByteArray> body,
+                                               bool persistent) {
     // URL and headers are built now, so a second attempt carries the current token and language.
     QNetworkRequest request(uri(action, query));
     request.setRawHeader("Accept", "application/json");
@@ -280,18 +335,61 @@ QCoro::Task<std::optional<ZawaApi::HttpAnswer>> ZawaApi::attempt(QNetworkAccessM
         if (guard)
             guard->abort();
     });
+    // Once the request has gone out, a failure no longer means the service never saw it.
+    const auto sent = std::make_shared<bool>(false);
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(),
+                     [sent] { *sent = true; });
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
+                     [sent](qint64 bytesSent, qint64) {
+                         if (bytesSent > 0)
+                             *sent = true;
+                     });
+    // An answer announced or grown beyond the largest readable size is not downloaded further.
+    const auto oversized = std::make_shared<bool>(false);
+    const auto stopWhenTooLarge = [guard, oversized](qint64 size) {
+        if (size <= maxAnswerSize || *oversized)
+            return;
+        *oversized = true;
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [guard] {
+                if (guard)
+                    guard->abort();
+            },
+            Qt::QueuedConnection);
+    };
+    QObject::connect(
+        reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [guard, stopWhenTooLarge] {
+            if (guard)
+                stopWhenTooLarge(guard->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        });
+    // Nothing is read before the reply finishes, so what it holds is what arrived. (Qt announces
+    // download progress at most every 100 ms; every arrival is announced as ready to read.)
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
+                     [guard, stopWhenTooLarge] {
+                         if (guard)
+                             stopWhenTooLarge(guard->bytesAvailable());
+                     });
     limit.start(m_requestLimit);
     co_await reply.get();
     limit.stop();
 
+    Outcome outcome;
+    outcome.requestSent = *sent || failedAfterConnecting(reply->error());
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (*oversized && status.isValid()) {
+        // The service answered; the answer is too large to be read.
+        outcome.answer = HttpAnswer{status.toInt(), {}, true};
+        co_return outcome;
+    }
     if (!carriesAnswer(*reply))
-        co_return std::nullopt;
-    HttpAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                      reply->readAll()};
+        co_return outcome;
+    HttpAnswer answer{status.toInt(), reply->readAll(), false};
     // A connection closed in the middle of the body can come back as a complete reply.
     if (!bodyComplete(*reply, answer.body.size()))
-        co_return std::nullopt;
-    co_return answer;
+        co_return outcome;
+    outcome.answer = std::move(answer);
+    co_return outcome;
 }
 
 } // namespace zawadio

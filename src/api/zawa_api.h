@@ -14,6 +14,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,8 +35,16 @@ public:
     static constexpr std::chrono::milliseconds requestLimit{30'000};
     // An idle connection of the persistent client is closed after this long without use.
     static constexpr std::chrono::seconds idleConnectionTime{3};
+    // The largest answer body that is read. A longer one is the unreadable-answer failure: it is
+    // neither kept nor parsed, and its download stops as soon as its size is known.
+    static constexpr qsizetype maxAnswerSize = 8 * 1024 * 1024;
+
+    // Makes the HTTP clients: the persistent one, and the fresh one of each second attempt.
+    using ClientFactory = std::function<QNetworkAccessManager*()>;
 
     explicit ZawaApi(QUrl baseUrl, QObject* parent = nullptr);
+    // With clients of the caller's making (the fuzzing harness hands over scripted replies).
+    ZawaApi(QUrl baseUrl, ClientFactory clients, QObject* parent = nullptr);
     ~ZawaApi() override;
 
     // A read request: on a transport failure it is tried once more on a fresh connection.
@@ -71,19 +80,29 @@ private:
     struct HttpAnswer {
         int status = 0;
         QByteArray body;
+        // Longer than maxAnswerSize: the body was dropped unread.
+        bool oversized = false;
+    };
+    struct Outcome {
+        // Empty on a transport failure or when the time limit is reached.
+        std::optional<HttpAnswer> answer;
+        // The request went out before the exchange ended.
+        bool requestSent = false;
     };
 
     QCoro::Task<QJsonObject> send(QString action, Query query, std::optional<QByteArray> body,
                                   bool retry);
-    // One attempt on one client. Empty on a transport failure or when the time limit is reached.
-    QCoro::Task<std::optional<HttpAnswer>> attempt(QNetworkAccessManager* client, QString action,
-                                                   Query query, std::optional<QByteArray> body,
-                                                   bool persistent);
+    // One attempt on one client.
+    QCoro::Task<Outcome> attempt(QNetworkAccessManager* client, QString action, Query query,
+                                 std::optional<QByteArray> body, bool persistent);
+    // The unreadable-answer failure of an answer that did arrive.
+    ApiException unreadableFailure() const;
 
     QUrl m_baseUrl;
     std::optional<QString> m_token;
     QString m_lang = QStringLiteral("sw");
     QString m_device;
+    ClientFactory m_clients;
     QNetworkAccessManager* m_client;
     std::chrono::milliseconds m_requestLimit = requestLimit;
     std::chrono::seconds m_idleConnectionTime = idleConnectionTime;

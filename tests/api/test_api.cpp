@@ -1,4 +1,5 @@
 #include "api/base_url.h"
+#include "api/strict_json.h"
 #include "api/zawa_api.h"
 #include "support/await.h"
 #include "support/fake_service.h"
@@ -73,6 +74,13 @@ private slots:
     void reading();
     void ownTextsFollowLanguage_data();
     void ownTextsFollowLanguage();
+    void strictJson_data();
+    void strictJson();
+    void nestingDepth_data();
+    void nestingDepth();
+    void oversizedAnswer_data();
+    void oversizedAnswer();
+    void largestAnswerIsRead();
 
     void transportFailure_data();
     void transportFailure();
@@ -492,6 +500,8 @@ void ApiTest::reading() {
         QCOMPARE(failure->message, message);
         QCOMPARE(failure->sessionEnded, sessionEnded);
         QCOMPARE(failure->data, dataIsAnswer ? parse(body) : QJsonObject());
+        // Only an answer that cannot be read leaves open what the service did.
+        QCOMPARE(failure->unconfirmed, message == swahiliUnreadable);
     }
     // An answer is never retried, whatever it says, and the token stays.
     QCOMPARE(service.requests().size(), 2);
@@ -526,6 +536,7 @@ void ApiTest::ownTextsFollowLanguage() {
     QCOMPARE(failure->message, noConnection);
     QCOMPARE(failure->sessionEnded, false);
     QVERIFY(failure->data.isEmpty());
+    QVERIFY(!failure->unconfirmed); // refused: the request never went out
 
     ZawaApi online(service.baseUrl());
     online.setLang(lang);
@@ -533,6 +544,229 @@ void ApiTest::ownTextsFollowLanguage() {
     QVERIFY(failure);
     QCOMPARE(failure->message, unreadable);
     QVERIFY(failure->data.isEmpty());
+}
+
+// Each value stands as it is and as a member of an answer object: both must be read as JSON's
+// grammar says, whatever more Qt's own parser would take.
+void ApiTest::strictJson_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("valid");
+
+    const QList<QPair<const char*, const char*>> valid = {
+        {"zero", "0"},
+        {"minus zero", "-0"},
+        {"integer", "12"},
+        {"negative", "-12"},
+        {"fraction", "0.5"},
+        {"fraction of a negative", "-12.25"},
+        {"exponent", "1e5"},
+        {"capital exponent with plus", "1E+5"},
+        {"negative exponent", "1e-5"},
+        {"fraction and exponent", "-1.5E-3"},
+        {"zero exponent", "0e0"},
+        {"exponent with leading zeros", "1e007"},
+        {"long integer", "123456789012345678901234567890"},
+        {"empty text", R"("")"},
+        {"plain text", R"("Karibu")"},
+        {"every short escape", R"("\" \\ \/ \b \f \n \r \t")"},
+        {"unicode escapes", R"("\u0041\u00e9\u00E9")"},
+        {"surrogate pair", R"("\uD834\uDD1E")"},
+        {"escaped nul", R"("\u0000")"},
+        {"raw UTF-8", "\"Tuzo \xe2\x80\x93 \xc3\xbc\""},
+        {"raw delete character", "\"a\x7f\""},
+        {"slash unescaped", R"("a/b")"},
+        {"true", "true"},
+        {"false", "false"},
+        {"null", "null"},
+        {"empty array", "[]"},
+        {"empty object", "{}"},
+        {"array", "[1,\"a\",null,[],{}]"},
+        {"nested object", R"({"a":{"b":[null,true]}})"},
+        {"duplicate member", R"({"a":1,"a":2})"},
+        {"all four white spaces", " \t\n\r[ 1 ,\t2\r\n]\n "},
+        {"empty member name", R"({"":1})"},
+    };
+    const QList<QPair<const char*, const char*>> invalid = {
+        {"point without fraction", "2."},
+        {"fraction without integer", ".2e-3"},
+        {"negative point without fraction", "-2."},
+        {"point before exponent", "1.e5"},
+        {"leading zero", "01"},
+        {"negative leading zero", "-01"},
+        {"plus sign", "+1"},
+        {"exponent without digits", "1e"},
+        {"signed exponent without digits", "1e+"},
+        {"minus alone", "-"},
+        {"double minus", "--1"},
+        {"hexadecimal", "0x1F"},
+        {"digit separator", "1_000"},
+        {"infinity", "Infinity"},
+        {"minus infinity", "-Infinity"},
+        {"not a number", "NaN"},
+        {"two points", "1.5.5"},
+        {"fraction exponent", "1e5.5"},
+        {"two numbers", "1 2"},
+        {"raw tab in text", "\"a\tb\""},
+        {"raw line feed in text", "\"a\nb\""},
+        {"raw carriage return in text", "\"a\rb\""},
+        {"raw control 0x01", "\"a\x01\""},
+        {"raw control 0x1f", "\"a\x1f\""},
+        {"hex escape", R"("\x41")"},
+        {"nul escape", R"("\0")"},
+        {"long unicode escape", R"("\U0041")"},
+        {"short unicode escape", R"("\u12")"},
+        {"unicode escape not hexadecimal", R"("\u12G4")"},
+        {"bell escape", R"("\a")"},
+        {"apostrophe escape", R"("\'")"},
+        {"single quotes", "'a'"},
+        {"unterminated text", "\"abc"},
+        {"backslash at the end", "\"abc\\"},
+        {"capital True", "True"},
+        {"cut-off null", "nul"},
+        {"true and more", "truex"},
+        {"undefined", "undefined"},
+        {"trailing comma in array", "[1,]"},
+        {"leading comma", "[,1]"},
+        {"trailing comma in object", R"({"a":1,})"},
+        {"unquoted name", "{a:1}"},
+        {"name without colon", R"({"a" 1})"},
+        {"member without value", R"({"a"})"},
+        {"missing comma", "[1 2]"},
+        {"missing comma between members", R"({"a":1 "b":2})"},
+        {"unclosed array", "[1"},
+        {"closing alone", "]"},
+        {"one close too many", "[1]]"},
+        {"form feed as white space", "[\f1]"},
+        {"no-break space as white space", "[\xc2\xa0"
+                                          "1]"},
+        {"comment", "[1 /* c */]"},
+        {"nothing", ""},
+    };
+    for (const auto& [name, value] : valid)
+        QTest::newRow(name) << QByteArray(value) << true;
+    for (const auto& [name, value] : invalid)
+        QTest::newRow(name) << QByteArray(value) << false;
+    QTest::newRow("raw nul in text") << QByteArray("\"a\0b\"", 5) << false;
+    QTest::newRow("nul after the text") << QByteArray("1\0", 2) << false;
+}
+
+void ApiTest::strictJson() {
+    QFETCH(QByteArray, value);
+    QFETCH(bool, valid);
+    QCOMPARE(isStrictJson(value), valid);
+
+    ZawaApi api(FaultServer::refusedUrl());
+    const QByteArray answer = R"({"success":true,"value":)" + value + "}";
+    try {
+        const QJsonObject read = api.read("home", 200, answer);
+        QVERIFY2(valid, "an answer that is not JSON was read");
+        QVERIFY(read.contains("value"));
+    } catch (const ApiException& failure) {
+        QVERIFY2(!valid, qPrintable(failure.message));
+        QCOMPARE(failure.message, swahiliUnreadable);
+    }
+}
+
+void ApiTest::nestingDepth_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("object"); // nested objects {"a":{"a":...}} rather than arrays
+    QTest::newRow("deepest arrays inside an answer") << maxJsonDepth - 1 << false;
+    QTest::newRow("deepest arrays") << maxJsonDepth << false;
+    QTest::newRow("deepest objects") << maxJsonDepth << true;
+    QTest::newRow("one array too deep") << maxJsonDepth + 1 << false;
+    QTest::newRow("one object too deep") << maxJsonDepth + 1 << true;
+    QTest::newRow("100,000 arrays") << 100'000 << false;
+    QTest::newRow("100,000 objects") << 100'000 << true;
+}
+
+// Deep nesting is refused before any parser recurses into it; nothing overflows a stack.
+void ApiTest::nestingDepth() {
+    QFETCH(int, depth);
+    QFETCH(bool, object);
+    const QByteArray open = object ? R"({"a":)" : "[";
+    const QByteArray close = object ? "}" : "]";
+    const QByteArray nested =
+        open.repeated(depth - 1) + (object ? "{}" : "[]") + close.repeated(depth - 1);
+    QCOMPARE(isStrictJson(nested), depth <= maxJsonDepth);
+    // Unclosed, as a hostile answer may also come.
+    QVERIFY(!isStrictJson(open.repeated(depth)));
+
+    // In an answer the outer object is one level more.
+    ZawaApi api(FaultServer::refusedUrl());
+    const QByteArray answer = R"({"success":true,"n":)" + nested + "}";
+    try {
+        api.read("home", 200, answer);
+        QVERIFY(depth < maxJsonDepth);
+    } catch (const ApiException& failure) {
+        QVERIFY(depth >= maxJsonDepth);
+        QCOMPARE(failure.message, swahiliUnreadable);
+        QVERIFY(failure.unconfirmed);
+    }
+}
+
+void ApiTest::oversizedAnswer_data() {
+    QTest::addColumn<QByteArray>("head");    // status line and headers, up to the body
+    QTest::addColumn<qsizetype>("bodySize"); // bytes of the body that are sent, then it hangs
+    const QByteArray json = "Content-Type: application/json\r\n";
+    QTest::newRow("announced length too large, nothing follows")
+        << "HTTP/1.1 200 OK\r\n" + json + "Content-Length: 100000000\r\n\r\n"
+        << qsizetype(0);
+    QTest::newRow("announced length one byte too large")
+        << "HTTP/1.1 200 OK\r\n" + json + "Content-Length: 8388609\r\n\r\n"
+        << qsizetype(1024);
+    QTest::newRow("close-delimited body grows too large") << "HTTP/1.0 200 OK\r\n" + json + "\r\n"
+                                                          << ZawaApi::maxAnswerSize + 1;
+    QTest::newRow("failure status with a large body")
+        << "HTTP/1.1 500 Internal Server Error\r\n" + json + "Content-Length: 9000000\r\n\r\n"
+        << qsizetype(4096);
+}
+
+// An answer beyond the largest readable size is the unreadable-answer failure at once: it is not
+// awaited to its end (the server here never finishes it), not parsed and not asked for again.
+void ApiTest::oversizedAnswer() {
+    QFETCH(QByteArray, head);
+    QFETCH(qsizetype, bodySize);
+    // A valid answer object as far as it goes: the size alone makes it unreadable.
+    QByteArray body = R"({"success":true,"pad":")";
+    body += QByteArray(std::max<qsizetype>(bodySize - body.size(), 0), 'a');
+    body.truncate(bodySize);
+    FakeService service;
+    QVERIFY(service.listen());
+    service.setHandler(
+        [&](const RecordedRequest&) { return Answer::rawBytes(head + body, false); });
+    ZawaApi api(service.baseUrl());
+    api.setLang("en");
+    api.setRequestLimit(10s);
+
+    for (const bool post : {false, true}) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto failure =
+            apiFailure(post ? api.post("donate", {{"amount", 500}}) : api.get("home"));
+        QVERIFY(failure);
+        QCOMPARE(failure->message, englishUnreadable);
+        QVERIFY(failure->data.isEmpty());
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+    QTest::qWait(50);
+    QCOMPARE(service.requests().size(), 2);
+}
+
+// The size limit itself still reads: an answer of exactly maxAnswerSize bytes is an answer.
+void ApiTest::largestAnswerIsRead() {
+    const QByteArray start = R"({"success":true,"pad":")";
+    const QByteArray end = "\"}";
+    const QByteArray body =
+        start + QByteArray(ZawaApi::maxAnswerSize - start.size() - end.size(), 'a') + end;
+    QCOMPARE(body.size(), ZawaApi::maxAnswerSize);
+    FakeService service;
+    QVERIFY(service.listen());
+    service.setHandler(
+        [&](const RecordedRequest&) { return Answer::text(200, "application/json", body); });
+    ZawaApi api(service.baseUrl());
+    const QJsonObject answer = await(api.get("home"));
+    QCOMPARE(answer.value("pad").toString().size(), body.size() - start.size() - end.size());
+    QVERIFY_THROWS_EXCEPTION(ApiException, api.read("home", 200, body + ' '));
 }
 
 // ---- transport ------------------------------------------------------------------------------
@@ -572,6 +806,8 @@ void ApiTest::transportFailure() {
     QCOMPARE(failure->message, englishNoConnection);
     QCOMPARE(failure->sessionEnded, false);
     QVERIFY(failure->data.isEmpty());
+    // A write went out unless the TLS handshake already failed; a lost read leaves nothing open.
+    QCOMPARE(failure->unconfirmed, post && fault != Fault::UntrustedTls);
 
     QTest::qWait(50); // a request sent again by mistake would show up here
     const QList<RecordedRequest> requests = server.requests();
