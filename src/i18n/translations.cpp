@@ -221,6 +221,11 @@ constexpr Row kRows[] = {
     {"csv_status",           "Status", "Hali"},
     {"csv_reference",        "Reference", "Kumbukumbu"},
     {"csv_files",            "CSV files", "Faili za CSV"},
+
+    // A payment request without an answer, and a sign-out the credential store could not finish
+    {"donate_unconfirmed",   "No answer came back, but your request may have reached Zawadio. Check your phone for a PIN prompt before you pay again.", "Hatujapata jibu, lakini huenda ombi lako limefika Zawadio. Angalia simu yako kama kuna ombi la PIN kabla ya kulipa tena."},
+    {"store_token_void",     "You are signed out. The computer's secure storage could not remove your old sign-in, but Zawadio will not use it again.", "Umetoka kwenye akaunti. Hifadhi salama ya kompyuta haikuweza kufuta taarifa zako za zamani za kuingia, lakini Zawadio haitazitumia tena."},
+    {"store_token_kept",     "You are signed out for now, but the computer's secure storage could not forget your sign-in, so you may be signed in again the next time you open Zawadio.", "Umetoka kwenye akaunti kwa sasa, lakini hifadhi salama ya kompyuta haikuweza kusahau taarifa zako za kuingia, kwa hiyo huenda ukaingia tena moja kwa moja utakapofungua Zawadio wakati ujao."},
 };
 // clang-format on
 

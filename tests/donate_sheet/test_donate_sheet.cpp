@@ -10,6 +10,7 @@
 #include "store/memory_secret_store.h"
 #include "support/await.h"
 #include "support/fake_service.h"
+#include "support/fault_server.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +150,8 @@ private slots:
     void requestParameters();
     void onePromptPerPress();
     void refusedPromptKeepsTheForm();
+    void lostAnswerSaysThePromptMayBeOnItsWay_data();
+    void lostAnswerSaysThePromptMayBeOnItsWay();
     void pollingCadence();
     void checkDuringAStatusRequestSendsNothing();
     void timeLimitIsStrictlyTenMinutes();
@@ -439,6 +443,60 @@ void DonateSheetTest::refusedPromptKeepsTheForm() {
     await(controller.payTask());
     QCOMPARE(controller.errorText(), QString());
     QCOMPARE(count("donate"), 2);
+}
+
+void DonateSheetTest::lostAnswerSaysThePromptMayBeOnItsWay_data() {
+    QTest::addColumn<Answer>("donateAnswer");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("unconfirmed"); // else the service's own message is shown
+
+    const QList<QPair<const char*, Answer>> lost = {
+        {"connection closed after the request", FaultServer::answer(Fault::CloseWithoutAnswer)},
+        {"answer cut off", FaultServer::answer(Fault::CloseMidAnswer)},
+        {"no answer within the time limit", FaultServer::answer(Fault::Hang)},
+        {"unreadable answer", Answer::text(502, "text/html", "<html>Bad gateway</html>")},
+    };
+    for (const auto& [name, answer] : lost) {
+        QTest::addRow("%s, en", name) << answer << "en" << true;
+        QTest::addRow("%s, sw", name) << answer << "sw" << true;
+    }
+    QTest::newRow("refused by the service")
+        << refused(422, QStringLiteral("Namba si sahihi")) << "sw" << false;
+    QTest::newRow("refused without a message")
+        << Answer::json(500, {{"success", false}}) << "en" << false;
+}
+
+// When the prompt request went out and no answer can be read, the prompt may still reach the
+// phone: the sheet says so, in the user's language, and sends nothing more by itself. An answer
+// that refuses the payment says only what the service said.
+void DonateSheetTest::lostAnswerSaysThePromptMayBeOnItsWay() {
+    QFETCH(Answer, donateAnswer);
+    QFETCH(QString, lang);
+    QFETCH(bool, unconfirmed);
+    app().api().setLang(lang);
+    app().api().setRequestLimit(300ms);
+    const auto restore = qScopeGuard([] {
+        app().api().setLang(QStringLiteral("en"));
+        app().api().setRequestLimit(ZawaApi::requestLimit);
+    });
+    answer("donate", {donateAnswer});
+    DonateController controller;
+    controller.setAnswer(orgAnswer());
+    controller.setNameText(QStringLiteral("Asha"));
+    controller.setPhoneText(QStringLiteral("0712345678"));
+    await(controller.payTask());
+
+    const QString hint = app().t(QStringLiteral("donate_unconfirmed"));
+    QVERIFY(!hint.isEmpty());
+    if (unconfirmed)
+        QCOMPARE(controller.errorText(), hint);
+    else
+        QVERIFY(controller.errorText() != hint && !controller.errorText().isEmpty());
+    QCOMPARE(controller.step(), DonateController::Step::Form);
+    QVERIFY(!controller.busy());
+    QVERIFY(!controller.pollTimerActive());
+    QTest::qWait(100);
+    QCOMPARE(count("donate"), 1);
 }
 
 // --- waiting

@@ -359,7 +359,9 @@ QCoro::Task<> DonateController::payTask() {
     } catch (const ApiException& failure) {
         if (!self || !m_open)
             co_return;
-        setError(failure.message);
+        // When the request went out but no answer could be read, the prompt may be on its way to
+        // the phone: the payer is told to look before paying again. Nothing is sent by itself.
+        setError(failure.unconfirmed ? translated("donate_unconfirmed") : failure.message);
         setBusy(false);
     }
 }
