@@ -29,9 +29,9 @@ const QString notifications = QStringLiteral("notifications");
 AppState& AppState::instance() {
     auto& state = slot();
     if (!state) {
-        state = std::make_unique<AppState>(std::make_unique<KeychainSecretStore>(),
-                                           Store::defaultPreferencesFile(),
-                                           baseUrlFromEnvironment());
+        state =
+            std::make_unique<AppState>(std::make_unique<KeychainSecretStore>(),
+                                       Store::defaultPreferencesFile(), baseUrlFromEnvironment());
     }
     return *state;
 }
@@ -107,8 +107,13 @@ void AppState::reportStoreFailure() {
     const bool lost = m_api->token() && !m_tokenKept;
     const QString key =
         lost ? QStringLiteral("store_sign_in_again") : QStringLiteral("store_unavailable");
-    if (m_storeWarningsGiven.contains(key) ||
-        m_storeWarningsGiven.contains(QStringLiteral("store_sign_in_again")))
+    if (m_storeWarningsGiven.contains(QStringLiteral("store_sign_in_again")))
+        return;
+    giveStoreWarning(key);
+}
+
+void AppState::giveStoreWarning(const QString& key) {
+    if (m_storeWarningsGiven.contains(key))
         return;
     m_storeWarningsGiven.append(key);
     m_storeWarningKey = key;
@@ -178,6 +183,11 @@ QCoro::Task<> AppState::dropEndedToken() {
 }
 
 QCoro::Task<> AppState::newToken() {
+    co_await newSession();
+    reportStoreFailure();
+}
+
+QCoro::Task<> AppState::newSession() {
     m_api->setToken(std::nullopt);
     const QJsonObject answer = co_await m_api->get(QStringLiteral("hello"));
     // A token that cannot go out in a header is as good as none.
@@ -193,7 +203,6 @@ QCoro::Task<> AppState::newToken() {
     } catch (const StoreError&) {
         m_storeFailed = true;
     }
-    reportStoreFailure();
 }
 
 QCoro::Task<> AppState::hello() {
@@ -235,19 +244,30 @@ QCoro::Task<> AppState::logout() {
     } catch (const ApiException&) {
         // Signing out locally does not depend on the service.
     }
+    // What became of the signed-in token in the credential store.
+    enum class OldToken { Removed, Void, Kept } old = OldToken::Removed;
     try {
         co_await m_store.deleteToken();
     } catch (const StoreError&) {
-        // The new session's token replaces the stored one.
-        m_storeFailed = true;
+        old = m_store.tokenVoid() ? OldToken::Void : OldToken::Kept;
     }
+    if (old != OldToken::Removed)
+        m_storeFailed = true;
+    m_api->setToken(std::nullopt);
+    m_tokenKept = false;
     m_user.reset();
     m_counts = QJsonObject();
     setTab(0);
     try {
-        co_await newToken();
+        co_await newSession();
     } catch (const ApiException&) {
         // Runs without a token until the next start fetches one.
+    }
+    if (old != OldToken::Removed && !m_tokenKept) {
+        // No new token replaced the old one either: say once what that means for the next start.
+        m_storeFailed = false;
+        giveStoreWarning(old == OldToken::Void ? QStringLiteral("store_token_void")
+                                               : QStringLiteral("store_token_kept"));
     }
     reportStoreFailure();
     emit changed();

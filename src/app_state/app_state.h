@@ -136,6 +136,10 @@ private:
     // After an operation on the token: when the credential store failed during it, prepares the
     // warning that fits what happened to the token in use.
     void reportStoreFailure();
+    // Puts up the warning of this translation key, unless it was given before in this run.
+    void giveStoreWarning(const QString& key);
+    // newToken without the report of a store failure.
+    QCoro::Task<> newSession();
 
     Store m_store;
     ZawaApi* m_api;

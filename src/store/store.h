@@ -24,6 +24,10 @@ public:
     // entry under this name alone, whatever the service, so it carries the app's name; an entry
     // named just "token" may be another program's and is never read, replaced or removed.
     static inline const QString tokenEntry = QStringLiteral("zawadio/session-token");
+    // A preference set when the credential store could not remove the token: the token still
+    // filed there is void. It is never read again, and it goes once the store removes it or a new
+    // token replaces it. (The preference holds a flag, never the token.)
+    static inline const QString voidTokenKey = QStringLiteral("token_void");
 
     // The preferences file the app uses: an INI file in the user's configuration folder.
     static QString defaultPreferencesFile();
@@ -31,14 +35,21 @@ public:
     Store(std::unique_ptr<SecretStore> secrets, QString preferencesFile);
     ~Store();
 
+    // The token reads as none while it is marked void.
     QCoro::Task<std::optional<QString>> read(QString key);
     QCoro::Task<> write(QString key, QString value);
-    // Removes the session token and nothing else.
+    // Removes the session token and nothing else. When the credential store cannot remove it,
+    // the token is marked void before the StoreError reaches the caller.
     QCoro::Task<> deleteToken();
+    // Whether the stored token is marked void; an unreadable preferences file marks nothing.
+    bool tokenVoid();
 
 private:
     // Opens the preferences file on first use; a failed open is tried again next time.
     QSettings& preferences();
+    void markTokenVoid();
+    // Takes the mark away; a preferences file that cannot be written keeps it.
+    void clearVoidMark();
 
     std::unique_ptr<SecretStore> m_secrets;
     QString m_preferencesFile;

@@ -88,11 +88,12 @@ class TestAppState : public QObject {
     std::unique_ptr<ScriptedService> m_service;
     MemorySecretStore* m_secrets = nullptr;
 
-    std::unique_ptr<AppState> newState(QUrl baseUrl = {}) {
+    std::unique_ptr<AppState> newState(QUrl baseUrl = {}, QString preferences = {}) {
         auto secrets = std::make_unique<MemorySecretStore>();
         m_secrets = secrets.get();
-        return std::make_unique<AppState>(std::move(secrets), m_dir.filePath("prefs.ini"),
-                                          baseUrl.isEmpty() ? m_service->baseUrl() : baseUrl);
+        return std::make_unique<AppState>(
+            std::move(secrets), preferences.isEmpty() ? m_dir.filePath("prefs.ini") : preferences,
+            baseUrl.isEmpty() ? m_service->baseUrl() : baseUrl);
     }
     // A base URL where nothing listens: every request fails at once as no connection.
     static QUrl unreachable() { return QUrl("http://127.0.0.1:1/"); }
@@ -319,6 +320,69 @@ private slots:
         QCOMPARE(state->storeWarning(), expected);
         QCOMPARE(state->takeStoreWarning(), expected);
         QVERIFY(state->storeWarning().isEmpty());
+    }
+
+    void signOutHoldsAcrossARestart_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("preferencesWork");
+        QTest::addColumn<QString>("warning"); // translation key
+        QTest::addColumn<bool>("signedInAgain");
+        QTest::newRow("removal refused, no new token stored")
+            << "remove+write" << true << "store_token_void" << false;
+        QTest::newRow("store down during sign-out")
+            << "down" << true << "store_token_void" << false;
+        QTest::newRow("store and preferences both fail")
+            << "down" << false << "store_token_kept" << true;
+    }
+    // Signing out while the credential store fails: the next start, with the store working again,
+    // does not send the old token, so the user stays signed out. The user is told once.
+    void signOutHoldsAcrossARestart() {
+        QFETCH(QString, failure);
+        QFETCH(bool, preferencesWork);
+        QFETCH(QString, warning);
+        QFETCH(bool, signedInAgain);
+        QString preferences;
+        if (!preferencesWork) {
+            // The preferences file's folder cannot exist: a plain file stands in the way.
+            QFile blocker(m_dir.filePath("blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            preferences = m_dir.filePath("blocker/prefs.ini");
+        }
+        auto state = newState({}, preferences);
+        m_service->answer("hello", R"({"success":true,"token":"tok-signed-in"})");
+        await(state->start());
+        QVERIFY(state->signedIn());
+        QVERIFY(state->storeWarning().isEmpty());
+
+        m_secrets->removeFails = failure.contains("remove");
+        m_secrets->writeFails = failure.contains("write");
+        m_secrets->unavailable = failure == "down";
+        m_service->answer("hello", R"({"success":true,"token":"tok-guest"})");
+        await(state->logout());
+        QVERIFY(!state->signedIn());
+        QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-signed-in");
+        QCOMPARE(state->takeStoreWarning(), i18n::tr(state->lang(), warning));
+        QVERIFY(state->takeStoreWarning().isEmpty());
+        // Signing out again in the same run does not repeat it.
+        await(state->logout());
+        QVERIFY(state->storeWarning().isEmpty());
+
+        // The next start, with the credential store working and still holding the old token.
+        const QHash<QString, QString> kept = m_secrets->secrets;
+        auto restarted = newState({}, preferences);
+        m_secrets->secrets = kept;
+        m_service->requests.clear();
+        m_service->answer("hello", R"({"success":true,"token":"tok-next","app":{"min_build":1}})");
+        await(restarted->start());
+        QVERIFY(restarted->started());
+        const bool oldTokenSent =
+            std::any_of(m_service->requests.cbegin(), m_service->requests.cend(),
+                        [](const auto& r) { return r.token == QByteArray("tok-signed-in"); });
+        QCOMPARE(oldTokenSent, signedInAgain);
+        if (!signedInAgain) {
+            QCOMPARE(m_service->actions(), QStringList({"hello", "me"}));
+            QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-next");
+        }
     }
 
     void noConnectionOnFirstLaunch() {

@@ -1,6 +1,6 @@
-#include "support/await.h"
 #include "store/memory_secret_store.h"
 #include "store/store.h"
+#include "support/await.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +46,8 @@ private slots:
         QFile::remove(preferencesFile());
         m_secrets.secrets.clear();
         m_secrets.unavailable = false;
+        m_secrets.removeFails = false;
+        m_secrets.writeFails = false;
     }
 
     void firstStartFindsNothing() {
@@ -99,6 +101,62 @@ private slots:
         await(store->deleteToken());
         QCOMPARE(await(store->read(Store::tokenKey)), std::nullopt);
         QCOMPARE(m_secrets.secrets, (QHash<QString, QString>{{"token", "not-ours"}}));
+    }
+
+    void signOutHoldsWhenTheTokenCannotBeRemoved_data() {
+        QTest::addColumn<QString>("failure"); // "remove": only removing fails; "down": everything
+        QTest::addColumn<bool>("failsAtRestart");
+        QTest::newRow("removal refused, works at the next start") << "remove" << false;
+        QTest::newRow("store down, back at the next start") << "down" << false;
+        QTest::newRow("removal still refused at the next start") << "remove" << true;
+        QTest::newRow("store still down at the next start") << "down" << true;
+    }
+    // A token that could not be removed is void from then on: no later start reads it, whether
+    // or not the credential store works again, until the store removes it or a new token
+    // replaces it.
+    void signOutHoldsWhenTheTokenCannotBeRemoved() {
+        QFETCH(QString, failure);
+        QFETCH(bool, failsAtRestart);
+        const auto fail = [&](bool on) {
+            m_secrets.removeFails = on && failure == "remove";
+            m_secrets.unavailable = on && failure == "down";
+        };
+        auto store = newStore();
+        await(store->write(Store::tokenKey, "tok-old"));
+        fail(true);
+        QVERIFY_THROWS_EXCEPTION(StoreError, await(store->deleteToken()));
+        QVERIFY(store->tokenVoid());
+        QCOMPARE(m_secrets.secrets.value(Store::tokenEntry), "tok-old");
+        QFile file(preferencesFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("tok-old")); // a flag, never the token
+
+        fail(failsAtRestart);
+        auto restarted = newStore();
+        QCOMPARE(await(restarted->read(Store::tokenKey)), std::nullopt);
+        // Once the store can remove the void token, it is gone with its mark.
+        QCOMPARE(m_secrets.secrets.contains(Store::tokenEntry), failsAtRestart);
+        QCOMPARE(restarted->tokenVoid(), failsAtRestart);
+
+        // A new session's token replaces it and reads normally after the next start.
+        fail(false);
+        await(restarted->write(Store::tokenKey, "tok-new"));
+        QVERIFY(!restarted->tokenVoid());
+        QCOMPARE(await(newStore()->read(Store::tokenKey)), std::optional<QString>("tok-new"));
+    }
+
+    // Without a preferences file to hold the mark the token stays valid, and the store says so.
+    void markThatCannotBeWrittenIsNotClaimed() {
+        QFile blocker(m_dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Store store(std::make_unique<SharedSecrets>(m_secrets), m_dir.filePath("blocker/z.ini"));
+        await(store.write(Store::tokenKey, "tok-old"));
+        m_secrets.removeFails = true;
+        QVERIFY_THROWS_EXCEPTION(StoreError, await(store.deleteToken()));
+        QVERIFY(!store.tokenVoid());
+        m_secrets.removeFails = false;
+        QCOMPARE(await(store.read(Store::tokenKey)), std::optional<QString>("tok-old"));
     }
 
     void unknownThemeIsHandedBackUnchanged() {
