@@ -4,14 +4,14 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 
-#include <cstdio>
-
 namespace zawadio {
 
 void DesktopUrlLauncher::open(const QUrl& url) {
+    // A warning rather than a plain print: the app's log handler shortens it, and the address
+    // comes from the service.
     if (!QDesktopServices::openUrl(url))
-        std::fprintf(stderr, "zawadio: no program opens %s\n",
-                     qPrintable(url.toDisplayString(QUrl::RemovePassword)));
+        qWarning("zawadio: no program opens %s",
+                 qPrintable(url.toDisplayString(QUrl::RemovePassword)));
 }
 
 void DesktopClipboard::setText(const QString& text) {

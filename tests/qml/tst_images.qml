@@ -75,7 +75,10 @@ Item {
                   status: Image.Error },
                 { tag: "no address", source: "", status: Image.Null },
                 { tag: "not a web address", source: "file:///etc/hostname", status: Image.Null },
-                { tag: "relative address", source: "logo.png", status: Image.Null }
+                { tag: "relative address", source: "logo.png", status: Image.Null },
+                { tag: "address of 100,000 characters",
+                  source: Service.baseUrl + "img/logo/" + "a".repeat(100000) + ".png",
+                  status: Image.Null }
             ]
         }
 

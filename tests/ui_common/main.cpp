@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         failures += QTest::qExec(&test, argc, argv);
     }
     {
+        LogLimitTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
         MessagesTest test;
         failures += QTest::qExec(&test, argc, argv);
     }

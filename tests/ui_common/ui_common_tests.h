@@ -27,7 +27,17 @@ private slots:
     void cleanupTestCase();
     void handsOn_data();
     void handsOn();
+    void contactCarriesOnlyTheAddress_data();
+    void contactCarriesOnlyTheAddress();
     void nothingHappensWithoutLauncher();
+};
+
+class LogLimitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shortened_data();
+    void shortened();
+    void warningsReachTheLogShortened();
 };
 
 class MessagesTest : public QObject {

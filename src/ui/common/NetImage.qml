@@ -12,6 +12,8 @@ Item {
     readonly property bool loaded: image.status === Image.Ready
     // Brand navy; on dark surfaces the theme's primary colour, so the placeholder stays visible.
     readonly property color tint: Theme.dark ? Theme.primary : Colors.brandNavy
+    // No picture lives at a longer address; one that long is not fetched (nor logged when it fails).
+    readonly property int longestAddress: 2048
 
     clip: true
 
@@ -35,7 +37,8 @@ Item {
         objectName: "image"
         anchors.fill: parent
         // Only web addresses are fetched; anything else keeps the placeholder.
-        source: /^https?:\/\//i.test(netImage.source) ? netImage.source : ""
+        source: netImage.source.length <= netImage.longestAddress
+                && /^https?:\/\//i.test(netImage.source) ? netImage.source : ""
         visible: netImage.loaded
         asynchronous: true
         cache: true

@@ -1,6 +1,7 @@
 #include "engine_setup.h"
 
 #include "common/image_network.h"
+#include "common/log_limit.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -32,6 +33,7 @@ void registerFonts() {
 } // namespace
 
 void prepareEngine(QQmlEngine& engine) {
+    limitLogMessages();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerFonts();
     // The module's files are in the resources under qrc:/Zawadio.
