@@ -61,6 +61,20 @@ QString money(double value) {
     return QStringLiteral("TZS ") + (value < 0 ? QStringLiteral("-") : QString()) + grouped;
 }
 
+QString wholeMoney(qint64 shillings) {
+    // The magnitude in unsigned arithmetic: the lowest qint64 has no positive counterpart.
+    const quint64 magnitude = shillings < 0 ? 0 - quint64(shillings) : quint64(shillings);
+    const QString digits = QString::number(magnitude);
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += u',';
+        grouped += digits[i];
+    }
+    return QStringLiteral("TZS ") + (shillings < 0 ? QStringLiteral("-") : QString()) + grouped;
+}
+
 QString dateText(const QString& text, const QString& lang) {
     if (text.isNull())
         return QStringLiteral("");

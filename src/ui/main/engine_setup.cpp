@@ -1,6 +1,7 @@
 #include "engine_setup.h"
 
 #include "common/image_network.h"
+#include "held_key_filter.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -38,6 +39,7 @@ void prepareEngine(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     static ImageNetworkFactory imageNetwork;
     engine.setNetworkAccessManagerFactory(&imageNetwork);
+    HeldKeyFilter::install();
 }
 
 } // namespace zawadio
