@@ -144,6 +144,9 @@ private slots:
     void amountValueTable();
     void openingState_data();
     void openingState();
+    void typedAmountKeepsItsDigits_data();
+    void typedAmountKeepsItsDigits();
+    void largeAmountIsExact();
     void formValidation_data();
     void formValidation();
     void requestParameters_data();
@@ -326,6 +329,47 @@ void DonateSheetTest::openingState() {
     controller.chooseAmount(50000);
     QCOMPARE(controller.amountText(), QStringLiteral("50000"));
     QCOMPARE(controller.payLabel(), QStringLiteral("Pay TZS 50,000"));
+}
+
+void DonateSheetTest::typedAmountKeepsItsDigits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("payLabel");
+    QTest::newRow("grouped") << "12,500" << "12500" << "Pay TZS 12,500";
+    QTest::newRow("with the currency") << "TZS 12,500" << "12500" << "Pay TZS 12,500";
+    QTest::newRow("spaced") << " 12 500 " << "12500" << "Pay TZS 12,500";
+    QTest::newRow("same digits as before") << "10,000" << "10000" << "Pay TZS 10,000";
+    QTest::newRow("no digit") << "abc" << "" << "Pay TZS 0";
+    QTest::newRow("17 digits") << "99999999999999999" << "99999999999999999"
+                               << "Pay TZS 99,999,999,999,999,999";
+}
+
+void DonateSheetTest::typedAmountKeepsItsDigits() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, payLabel);
+    DonateController controller;
+    controller.setAnswer(orgAnswer());
+    QSignalSpy changed(&controller, &DonateController::amountChanged);
+    controller.setAmountText(typed);
+    QCOMPARE(controller.amountText(), kept);
+    QCOMPARE(controller.payLabel(), payLabel);
+    // The field hears of it, so it drops whatever it shows beyond the digits.
+    QCOMPARE(changed.count(), 1);
+}
+
+void DonateSheetTest::largeAmountIsExact() {
+    app().setMe(signedIn("0712345678"));
+    DonateController controller;
+    controller.setAnswer(orgAnswer());
+    controller.setAmountText(QStringLiteral("99999999999999999"));
+    controller.setPhoneText(QStringLiteral("0712345678"));
+    QCOMPARE(controller.payLabel(), QStringLiteral("Pay TZS 99,999,999,999,999,999"));
+    await(controller.payTask());
+    QCOMPARE(count("donate"), 1);
+    const QByteArray body = m_service->requests().first().body;
+    QVERIFY2(body.contains("\"amount\":99999999999999999,"), body.constData());
+    QVERIFY(controller.waitingText().contains(QStringLiteral("TZS 99,999,999,999,999,999")));
 }
 
 void DonateSheetTest::formValidation_data() {

@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -87,6 +89,17 @@ void DemoService::stop() {
 void RecordingLauncher::open(const QUrl& url) {
     m_opened.append(url.toString());
     emit openedChanged();
+}
+
+void Keyboard::send(QQuickItem* item, int key, bool press, bool autoRepeat) {
+    if (!item || !item->window())
+        return;
+    const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                         : key == Qt::Key_Space                        ? QStringLiteral(" ")
+                                                                       : QString();
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text,
+                    autoRepeat);
+    QCoreApplication::sendEvent(item->window(), &event);
 }
 
 bool CredentialStore::available() const {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QProcess>
+#include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
 
@@ -69,6 +70,18 @@ signals:
 
 private:
     QStringList m_opened;
+};
+
+// Key events as a keyboard sends them while a key is held down: the first press, then repeats
+// marked as such, then the release.
+class Keyboard : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Sends one press or release of `key` to the window showing `item`.
+    Q_INVOKABLE void send(QQuickItem* item, int key, bool press, bool autoRepeat);
 };
 
 // Lets a flow make the credential store fail, as on a computer without one.

@@ -35,6 +35,7 @@ public slots:
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Launcher", m_launcher);
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "CredentialStore", m_store);
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Probe", new NavigatorProbe(this));
+        qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Keyboard", new Keyboard(this));
     }
 
     void cleanupTestCase() { m_service->stop(); }

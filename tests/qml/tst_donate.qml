@@ -20,6 +20,12 @@ Item {
         id: orgLoader
     }
 
+    // Puts a text on the clipboard, as copying it from another program does.
+    TextInput {
+        id: clipboardSource
+        visible: false
+    }
+
     TestCase {
         name: "Donate"
         when: windowShown
@@ -121,6 +127,27 @@ Item {
             compare(findChild(sheet, "nameField").text, "Juma")
             compare(findChild(sheet, "emailField").text, "juma@example.com")
             compare(findChild(sheet, "errorText").visible, false)
+        }
+
+        function test_pastedAmountKeepsItsDigits_data() {
+            return [
+                { tag: "grouped", pasted: "12,500" },
+                { tag: "with the currency", pasted: "TZS 12,500" },
+            ]
+        }
+
+        function test_pastedAmountKeepsItsDigits(data) {
+            const sheet = openSheet()
+            clipboardSource.text = data.pasted
+            clipboardSource.selectAll()
+            clipboardSource.copy()
+            const field = findChild(sheet, "amountField")
+            mouseClick(field)
+            field.selectAll()
+            keySequence(StandardKey.Paste)
+            compare(field.text, "12500")
+            compare(findChild(sheet, "payButton").text,
+                    App.t("send_prompt").replace("{amount}", "TZS 12,500"))
         }
 
         function test_refusedPromptShowsTheServiceMessage() {

@@ -15,6 +15,12 @@ Item {
         anchors.fill: parent
     }
 
+    SignalSpy {
+        id: failures
+        target: Navigator
+        signalName: "openFailed"
+    }
+
     TestCase {
         name: "Navigation"
         when: windowShown
@@ -219,6 +225,7 @@ Item {
         }
 
         function test_contentThatCannotBeMadeLeavesNothing() {
+            failures.clear()
             ignoreWarning(new RegExp(".*neverGiven.*"))
             ignoreWarning(new RegExp(".*could not make .*BrokenSheet.qml"))
             Probe.showSheet(Qt.resolvedUrl("data/BrokenSheet.qml"))
@@ -226,6 +233,22 @@ Item {
             tryCompare(Probe, "answer", false)
             tryVerify(function () { return stageLayers().length === 0 })
             verify(findChild(root, "screenLayer").enabled)
+            compare(failures.count, 1)
+        }
+
+        // A page opened with a property it does not have would wait for ever for what that
+        // property was to bring: it is not shown, and the navigator reports it.
+        function test_pageWithoutAnOpeningPropertyIsReported() {
+            failures.clear()
+            ignoreWarning(new RegExp(".*TestPage.qml has no property eventIdentifier"))
+            Probe.push(Qt.resolvedUrl("data/TestPage.qml"), { "heading": "Tukio",
+                                                              "eventIdentifier": "301" })
+            compare(Navigator.depth, 0)
+            tryCompare(Probe, "answer", false)
+            tryVerify(function () { return stageLayers().length === 0 })
+            verify(findChild(root, "screenLayer").enabled)
+            compare(failures.count, 1)
+            verify(failures.signalArguments[0][0].indexOf("eventIdentifier") >= 0)
         }
     }
 }

@@ -41,6 +41,30 @@ void FormatTest::money() {
     QCOMPARE(zawadio::money(value), expected);
 }
 
+void FormatTest::wholeMoney_data() {
+    QTest::addColumn<qint64>("shillings");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("zero") << qint64(0) << "TZS 0";
+    QTest::newRow("three digits") << qint64(999) << "TZS 999";
+    QTest::newRow("thousands") << qint64(12500) << "TZS 12,500";
+    // Above 2^53 a double would print 100,000,000,000,000,000 for these.
+    QTest::newRow("17 nines") << qint64(99999999999999999) << "TZS 99,999,999,999,999,999";
+    QTest::newRow("2^53 + 1") << qint64(9007199254740993) << "TZS 9,007,199,254,740,993";
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max()
+                             << "TZS 9,223,372,036,854,775,807";
+    QTest::newRow("negative") << qint64(-1500) << "TZS -1,500";
+    QTest::newRow("lowest") << std::numeric_limits<qint64>::min()
+                            << "TZS -9,223,372,036,854,775,808";
+    // clang-format on
+}
+
+void FormatTest::wholeMoney() {
+    QFETCH(qint64, shillings);
+    QFETCH(QString, expected);
+    QCOMPARE(zawadio::wholeMoney(shillings), expected);
+}
+
 void FormatTest::dateText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("lang");

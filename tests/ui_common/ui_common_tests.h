@@ -8,6 +8,8 @@ class FormatTest : public QObject {
 private slots:
     void money_data();
     void money();
+    void wholeMoney_data();
+    void wholeMoney();
     void dateText_data();
     void dateText();
     void dayMonth_data();

@@ -88,6 +88,8 @@ Card {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                // The name takes the room the logo and the status leave, however long it is.
+                Layout.preferredWidth: 1
                 spacing: 2
 
                 Label {

@@ -59,6 +59,8 @@ Card {
 
         ColumnLayout {
             Layout.fillWidth: true
+            // The name takes the room the avatar leaves, however long it is.
+            Layout.preferredWidth: 1
             spacing: 4
 
             Label {

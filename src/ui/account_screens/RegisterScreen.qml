@@ -26,7 +26,7 @@ Page {
 
     RegisterController {
         id: controller
-        onFocusReleased: screen.forceActiveFocus()
+        onFocusReleased: KeyboardFocus.release(screen)
     }
 
     // Each step starts at its first field the user can type in.
@@ -167,6 +167,8 @@ Page {
                         Layout.fillWidth: true
                         text: App.t("code_sent_to").replace(/\{target\}/g, controller.target)
                         wrapMode: Text.Wrap
+                        maximumLineCount: 4
+                        elide: Text.ElideRight
                         font.pixelSize: 15
                     }
 
@@ -266,6 +268,8 @@ Page {
                     visible: controller.hasError
                     text: controller.error
                     wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    elide: Text.ElideRight
                     color: Colors.errorRed
                     font.pixelSize: 14
                 }

@@ -23,7 +23,7 @@ Page {
 
     SignInController {
         id: controller
-        onFocusReleased: screen.forceActiveFocus()
+        onFocusReleased: KeyboardFocus.release(screen)
     }
 
     Component.onCompleted: identifier.focusField()
@@ -128,6 +128,8 @@ Page {
                     visible: controller.hasError
                     text: controller.error
                     wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    elide: Text.ElideRight
                     color: Colors.errorRed
                     font.pixelSize: 14
                 }

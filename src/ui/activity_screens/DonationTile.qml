@@ -47,6 +47,8 @@ CardButton {
 
         ColumnLayout {
             Layout.fillWidth: true
+            // The texts take the room the badge and the status leave, however long they are.
+            Layout.preferredWidth: 1
             spacing: 2
 
             Label {

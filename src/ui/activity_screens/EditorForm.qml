@@ -37,6 +37,8 @@ FormScroller {
                 visible: form.editor !== null && form.editor.hasError
                 text: form.editor ? form.editor.error : ""
                 wrapMode: Text.Wrap
+                maximumLineCount: 6
+                elide: Text.ElideRight
                 color: Colors.errorRed
                 font.pixelSize: 14
             }

@@ -52,6 +52,7 @@ Page {
             total: controller.total
         }
         delegate: DonationTile {
+            objectName: "listedDonation"
             required property var modelData
             required property int index
             x: body.rowX

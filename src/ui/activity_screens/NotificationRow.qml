@@ -80,6 +80,8 @@ AbstractButton {
 
         ColumnLayout {
             Layout.fillWidth: true
+            // The texts take the room the bell leaves, however long they are.
+            Layout.preferredWidth: 1
             spacing: 3
 
             Label {
@@ -90,6 +92,8 @@ AbstractButton {
                 font.pixelSize: 15
                 font.weight: row.read ? 500 : 800
                 wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
             }
             Label {
                 Layout.fillWidth: true
@@ -98,6 +102,8 @@ AbstractButton {
                 color: Theme.text
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
+                maximumLineCount: 8
+                elide: Text.ElideRight
             }
             Label {
                 Layout.fillWidth: true

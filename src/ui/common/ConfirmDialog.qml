@@ -19,6 +19,8 @@ ColumnLayout {
         Layout.fillWidth: true
         text: dialog.text
         wrapMode: Text.Wrap
+        maximumLineCount: 6
+        elide: Text.ElideRight
         font.pixelSize: 16
     }
 

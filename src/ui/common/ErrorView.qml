@@ -31,6 +31,8 @@ Item {
             text: view.message
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            maximumLineCount: 6
+            elide: Text.ElideRight
             font.pixelSize: 15
         }
         Item { implicitHeight: 16 }

@@ -55,6 +55,8 @@ CardButton {
 
         ColumnLayout {
             Layout.fillWidth: true
+            // The texts take the room the badge and the chevron leave, however long they are.
+            Layout.preferredWidth: 1
             spacing: 4
 
             Label {
@@ -67,6 +69,7 @@ CardButton {
                 font.weight: Font.Bold
             }
             RowLayout {
+                Layout.fillWidth: true
                 visible: tile.location !== ""
                 spacing: 4
 

@@ -48,8 +48,11 @@ ItemDelegate {
         }
         Label {
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             text: row.text
             wrapMode: Text.Wrap
+            maximumLineCount: 4
+            elide: Text.ElideRight
             font.pixelSize: 15 // 14.5 rounded: pixel sizes are whole
             color: row.tappable ? Theme.link : Theme.text
         }

@@ -27,6 +27,8 @@ CardButton {
 
         ColumnLayout {
             Layout.fillWidth: true
+            // The texts take the room the logo and the chevron leave, however long they are.
+            Layout.preferredWidth: 1
             spacing: 3
 
             Label {

@@ -16,6 +16,7 @@ RowLayout {
 
     Label {
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         text: row.title
         elide: Text.ElideRight
         font.pixelSize: 17

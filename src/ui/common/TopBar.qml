@@ -58,6 +58,7 @@ ToolBar {
         Label {
             visible: !bar.brand
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             text: bar.title
             elide: Text.ElideRight
             color: Theme.title

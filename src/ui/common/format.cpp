@@ -45,12 +45,8 @@ QString absentAsNull(const QVariant& value) {
     return value.toString();
 }
 
-} // namespace
-
-QString money(double value) {
-    if (!std::isfinite(value))
-        value = 0;
-    const QString digits = QString::number(std::fabs(std::round(value)), 'f', 0);
+// "TZS ", the sign when negative, and the digits grouped in threes from the right.
+QString shillingsText(bool negative, const QString& digits) {
     QString grouped;
     grouped.reserve(digits.size() + digits.size() / 3);
     for (qsizetype i = 0; i < digits.size(); ++i) {
@@ -58,9 +54,23 @@ QString money(double value) {
             grouped += u',';
         grouped += digits[i];
     }
+    return QStringLiteral("TZS ") + (negative ? QStringLiteral("-") : QString()) + grouped;
+}
+
+} // namespace
+
+QString money(double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    const double rounded = std::round(value);
     // A value that rounds to zero has no sign: "TZS 0", never "TZS -0".
-    return QStringLiteral("TZS ") + (std::round(value) < 0 ? QStringLiteral("-") : QString()) +
-           grouped;
+    return shillingsText(rounded < 0, QString::number(std::fabs(rounded), 'f', 0));
+}
+
+QString wholeMoney(qint64 shillings) {
+    // The magnitude in unsigned arithmetic: the lowest qint64 has no positive counterpart.
+    const quint64 magnitude = shillings < 0 ? 0 - quint64(shillings) : quint64(shillings);
+    return shillingsText(shillings < 0, QString::number(magnitude));
 }
 
 QString dateText(const QString& text, const QString& lang) {

@@ -11,6 +11,10 @@ namespace zawadio {
 // from zero; a value that rounds below zero keeps its minus sign, one that rounds to zero has none.
 QString money(double value);
 
+// The same for a whole number of shillings, written from the integer itself: every digit of a
+// 64-bit amount is kept, where a double would round above 2^53 ("TZS 99,999,999,999,999,999").
+QString wholeMoney(qint64 shillings);
+
 struct DayMonth {
     QString day;   // day of the month without a leading zero, "9"
     QString month; // month abbreviation of the language in capitals, "MAR"
@@ -45,6 +49,10 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString money(double value);
+
+    // The same for a whole number of shillings, written from the integer itself: every digit of a
+    // 64-bit amount is kept, where a double would round above 2^53 ("TZS 99,999,999,999,999,999").
+    QString wholeMoney(qint64 shillings);
     // `text` may be undefined or null (an absent record member).
     Q_INVOKABLE static QString dateText(const QVariant& text);
     // An object with `day` and `month`.

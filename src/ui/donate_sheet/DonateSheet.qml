@@ -25,7 +25,7 @@ FocusScope {
 
     // Enter in the amount or phone field, and the pay button.
     function pay() {
-        sheet.forceActiveFocus()
+        KeyboardFocus.release(sheet)
         controller.pay()
     }
 
@@ -81,6 +81,8 @@ FocusScope {
                     text: controller.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                     font.pixelSize: 19
                     font.weight: Font.ExtraBold
                     color: Theme.title
@@ -145,7 +147,9 @@ FocusScope {
                         placeholderText: ""
                         leftPadding: 14 + prefix.implicitWidth
                         text: controller.amountText
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        // Anything may be typed or pasted; the sheet keeps the digits, so a
+                        // pasted "TZS 12,500" becomes 12500.
+                        maximumLength: 40
                         inputMethodHints: Qt.ImhDigitsOnly
                         onTextEdited: controller.amountText = text
                         onAccepted: sheet.pay()
@@ -248,6 +252,8 @@ FocusScope {
                         text: controller.errorText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
+                        maximumLineCount: 6
+                        elide: Text.ElideRight
                         color: Colors.errorRed
                     }
 
@@ -380,6 +386,8 @@ FocusScope {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    elide: Text.ElideRight
                 }
                 OutlinedButton {
                     id: paidButton
@@ -425,6 +433,8 @@ FocusScope {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    maximumLineCount: 8
+                    elide: Text.ElideRight
                 }
                 Card {
                     objectName: "membershipOffer"
@@ -443,6 +453,8 @@ FocusScope {
                             text: controller.membershipQuestion
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
+                            maximumLineCount: 4
+                            elide: Text.ElideRight
                             font.weight: Font.Bold
                         }
                         Label {
@@ -500,6 +512,8 @@ FocusScope {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    maximumLineCount: 8
+                    elide: Text.ElideRight
                 }
                 FilledButton {
                     id: tryAgainButton

@@ -92,6 +92,8 @@ ColumnLayout {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
+                    // The texts take the room the icon and the copy button leave.
+                    Layout.preferredWidth: 1
                     spacing: 2
                     Label {
                         objectName: "accountNumber"
@@ -102,6 +104,8 @@ ColumnLayout {
                         font.letterSpacing: 0.5
                         font.pixelSize: 15
                         wrapMode: Text.WrapAnywhere
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
                     }
                     Label {
                         objectName: "accountSubtitle"
@@ -111,6 +115,8 @@ ColumnLayout {
                         color: Material.hintTextColor
                         font.pixelSize: 13
                         wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
                     }
                 }
                 IconButton {

@@ -48,14 +48,18 @@ QString localPhone(const QString& phone) {
     return QLatin1Char('0') + digits.right(9);
 }
 
-qint64 amountValue(const QString& text) {
+QString amountDigits(const QString& text) {
     QString digits;
     for (const QChar c : text) {
         if (c >= u'0' && c <= u'9')
             digits.append(c);
     }
+    return digits;
+}
+
+qint64 amountValue(const QString& text) {
     bool fits = false;
-    const qint64 value = digits.toLongLong(&fits);
+    const qint64 value = amountDigits(text).toLongLong(&fits);
     return fits ? value : 0;
 }
 
@@ -142,9 +146,12 @@ bool DonateController::guest() const {
 // --- fields
 
 void DonateController::setAmountText(const QString& text) {
-    if (text == m_amount)
+    // The field holds digits only; a pasted "TZS 12,500" keeps its digits. The field is told
+    // even when the digits stay the same, so it drops the other characters it shows.
+    const QString digits = amountDigits(text);
+    if (digits == m_amount && digits == text)
         return;
-    m_amount = text;
+    m_amount = digits;
     emit amountChanged();
     emit textsChanged();
 }
@@ -178,12 +185,13 @@ QString DonateController::title() const {
 }
 
 QString DonateController::payLabel() const {
-    return translated("send_prompt").replace(QLatin1String("{amount}"), money(double(currentAmount())));
+    return translated("send_prompt")
+        .replace(QLatin1String("{amount}"), wholeMoney(currentAmount()));
 }
 
 QString DonateController::waitingText() const {
     return translated("check_phone_sub")
-        .replace(QLatin1String("{amount}"), money(double(currentAmount())))
+        .replace(QLatin1String("{amount}"), wholeMoney(currentAmount()))
         .replace(QLatin1String("{phone}"), m_phone.trimmed());
 }
 
@@ -318,7 +326,7 @@ QCoro::Task<> DonateController::payTask() {
         co_return;
     const qint64 amount = currentAmount();
     if (amount < minAmount()) {
-        setError(translated("min_amount").replace(QLatin1String("{min}"), money(double(minAmount()))));
+        setError(translated("min_amount").replace(QLatin1String("{min}"), wholeMoney(minAmount())));
         co_return;
     }
     const bool asGuest = guest();

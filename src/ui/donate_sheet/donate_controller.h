@@ -21,6 +21,9 @@ namespace zawadio {
 // nine digits are left.
 QString localPhone(const QString& phone);
 
+// The digits of an amount text, in order: "TZS 12,500" gives "12500".
+QString amountDigits(const QString& text);
+
 // The digits of an amount text as a number: "TZS 10,000" gives 10000. 0 when there are no
 // digits or they do not fit into 64 bits.
 qint64 amountValue(const QString& text);

@@ -80,6 +80,8 @@ Page {
                     Layout.bottomMargin: 8
                     text: controller.name
                     wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                     font.pixelSize: 22
                     font.weight: 800
                     Accessible.role: Accessible.Heading
@@ -179,6 +181,9 @@ Page {
                     Layout.rightMargin: 20
                     text: controller.aboutText
                     wrapMode: Text.Wrap
+                    // Far more than any description needs; a text of megabytes stops here.
+                    maximumLineCount: 100
+                    elide: Text.ElideRight
                     lineHeight: 1.45
                     textFormat: Text.PlainText
                 }

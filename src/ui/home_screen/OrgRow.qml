@@ -23,6 +23,7 @@ ListView {
 
     delegate: OrgCard {
         id: card
+        objectName: "homeOrg"
         required property var modelData
         required property int index
         y: 4

@@ -33,8 +33,11 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             text: App.t("update_available").replace("{version}", App.latestVersion)
             wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
             font.weight: Font.DemiBold
         }
         TextButton {

@@ -52,6 +52,8 @@ Item {
         text: bar.shownText
         color: "white"
         wrapMode: Text.Wrap
+        maximumLineCount: 5
+        elide: Text.ElideRight
         font.pixelSize: 14
         opacity: bar.fade
         Accessible.role: Accessible.AlertMessage

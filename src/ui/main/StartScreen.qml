@@ -42,6 +42,8 @@ Item {
             text: App.error
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            maximumLineCount: 6
+            elide: Text.ElideRight
             font.pixelSize: 15
         }
 

@@ -150,8 +150,7 @@ Page {
         function onOpenRequested(entry, kind, source, properties) {
             const component = root.component(source)
             if (component.status !== Component.Ready) {
-                console.warn(component.errorString())
-                Navigator.dismissed(entry)
+                Navigator.failed(entry, component.errorString())
                 return
             }
             const under = root.topLayer ? root.topLayer : screenLayer
@@ -162,10 +161,16 @@ Page {
                 opener: root.Window.activeFocusItem
             })
             const content = component.createObject(layer.contentParent, properties)
-            if (!content) {
-                console.warn("could not make " + source)
+            // A property the screen does not have would leave it waiting for what never comes.
+            const unknown = content ? Object.keys(properties).filter(function (name) {
+                return !(name in content)
+            }) : []
+            if (!content || unknown.length > 0) {
+                if (content)
+                    content.destroy()
                 layer.destroy()
-                Navigator.dismissed(entry)
+                Navigator.failed(entry, content ? source + " has no property " + unknown.join(", ")
+                                                : "could not make " + source)
                 return
             }
             layer.place(content)

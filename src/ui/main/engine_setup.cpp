@@ -2,6 +2,7 @@
 
 #include "common/image_network.h"
 #include "common/log_limit.h"
+#include "held_key_filter.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -40,6 +41,7 @@ void prepareEngine(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     static ImageNetworkFactory imageNetwork;
     engine.setNetworkAccessManagerFactory(&imageNetwork);
+    HeldKeyFilter::install();
 }
 
 } // namespace zawadio

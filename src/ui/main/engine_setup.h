@@ -5,8 +5,8 @@ class QQmlEngine;
 namespace zawadio {
 
 // Readies a UI engine for the app's QML module: the Material style, the Inter font, the module's
-// import path and the network access for images; from then on log messages are shortened to a
-// sane length. Call before anything of the module is loaded.
+// import path, the network access for images and the filter of held keys; from then on log
+// messages are shortened to a sane length. Call before anything of the module is loaded.
 void prepareEngine(QQmlEngine& engine);
 
 // Where the root of the interface lives.

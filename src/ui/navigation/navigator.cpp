@@ -52,8 +52,10 @@ std::shared_ptr<Navigator::Answer> Navigator::openEntry(Kind kind, const QString
     auto answer = std::make_shared<Answer>();
     const QUrl source = resolve(screen);
     if (source.isEmpty()) {
-        qWarning("no screen named %s", qPrintable(screen));
+        const QString reason = QStringLiteral("no screen named ") + screen;
+        qWarning("%s", qPrintable(reason));
         answer->result = false;
+        emit openFailed(reason);
         return answer;
     }
     const int id = m_nextId++;
@@ -132,6 +134,14 @@ void Navigator::dismissed(int entry) {
     const qsizetype index = indexOf(entry);
     if (index >= 0)
         closeFrom(index, false, false);
+}
+
+void Navigator::failed(int entry, const QString& reason) {
+    qWarning("%s", qPrintable(reason));
+    const qsizetype index = indexOf(entry);
+    if (index >= 0)
+        closeFrom(index, false, false);
+    emit openFailed(reason);
 }
 
 void Navigator::close(QObject* from, bool result) {

@@ -74,6 +74,10 @@ public:
     Q_INVOKABLE void attach(int entry, QObject* item);
     // The user closed an entry on its own (Esc, a tap outside a sheet or dialog).
     Q_INVOKABLE void dismissed(int entry);
+    // The entry could not be shown: its screen does not load, cannot be made, or lacks a
+    // property it was opened with (a page opened with { id } that reads `eventId` would wait
+    // for ever). The failure is logged and announced, and the entry closes with false.
+    Q_INVOKABLE void failed(int entry, const QString& reason);
     // The QML address of a screen name; empty when the app has no such screen.
     QUrl resolve(const QString& screen) const;
 
@@ -90,6 +94,8 @@ signals:
     // their item is gone.
     void entryClosed(QObject* item);
     void depthChanged();
+    // A page, sheet or dialog could not be opened; `reason` says why, for the log.
+    void openFailed(const QString& reason);
 
 private:
     struct Answer {

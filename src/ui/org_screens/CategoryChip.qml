@@ -48,6 +48,9 @@ AbstractButton {
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
+            // A category is a word or two; a longer one is cut short.
+            width: Math.min(implicitWidth, 240)
+            elide: Text.ElideRight
             text: chip.text
             font.pixelSize: 14
             font.weight: Font.Medium

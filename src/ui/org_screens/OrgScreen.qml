@@ -98,6 +98,8 @@ Page {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
+                        // The texts take the room the logo leaves, however long they are.
+                        Layout.preferredWidth: 1
                         spacing: 2
 
                         Label {
@@ -105,6 +107,8 @@ Page {
                             Layout.fillWidth: true
                             text: controller.name
                             wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
                             font.pixelSize: 21
                             font.weight: Font.ExtraBold
                             Accessible.role: Accessible.Heading
@@ -113,6 +117,8 @@ Page {
                             Layout.fillWidth: true
                             text: controller.identityLine
                             wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
                             color: Material.hintTextColor
                         }
                     }
@@ -267,12 +273,13 @@ Page {
                 Repeater {
                     model: controller.events
                     EventTile {
+                        objectName: "orgEvent"
                         Layout.fillWidth: true
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
                         Layout.topMargin: 8
                         event: modelData
-                        onClicked: controller.openEvent(Records.text(modelData, "id"))
+                        onClicked: EventPages.openEvent(Records.text(modelData, "id"))
                     }
                 }
                 Label {
@@ -336,7 +343,9 @@ Page {
                 onClicked: Navigator.close(page, false)
             }
             Label {
+                objectName: "barTitle"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: controller.name
                 elide: Text.ElideRight
                 color: "white"

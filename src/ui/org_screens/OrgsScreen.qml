@@ -268,6 +268,7 @@ Page {
         Component.onCompleted: screen.cellsCreated += 1
 
         OrgTile {
+            objectName: cell.moreCell ? "" : "directoryOrg"
             visible: !cell.moreCell
             anchors.fill: parent
             anchors.margins: 6

@@ -25,6 +25,8 @@ ColumnLayout {
         text: sheet.title
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
         font.pixelSize: 18
         font.weight: Font.ExtraBold
         Accessible.role: Accessible.Heading
@@ -63,6 +65,7 @@ ColumnLayout {
 
     TextEdit {
         objectName: "shareLink"
+        textFormat: TextEdit.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 24
         Layout.rightMargin: 24

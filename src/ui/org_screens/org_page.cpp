@@ -20,7 +20,6 @@ QString& signInScreen() {
     return screen;
 }
 const QString donateSheet = QStringLiteral("DonateSheet");
-const QString eventScreen = QStringLiteral("EventScreen");
 
 QString t(const char* key) {
     return app().t(QString::fromLatin1(key));
@@ -344,11 +343,6 @@ void OrgPage::openContact(int index) {
     case Contact::Action::None:
         break;
     }
-}
-
-void OrgPage::openEvent(const QString& id) {
-    if (!Navigator::instance().resolve(eventScreen).isEmpty())
-        Navigator::instance().open(eventScreen, {{QStringLiteral("id"), id}});
 }
 
 } // namespace zawadio

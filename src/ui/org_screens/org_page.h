@@ -100,7 +100,6 @@ public:
     Q_INVOKABLE void share();
     // The action of contact row `index` (call, mail, browser); rows without one do nothing.
     Q_INVOKABLE void openContact(int index);
-    Q_INVOKABLE void openEvent(const QString& id);
 
     // The operations, for callers that wait for them.
     QCoro::Task<> load();
