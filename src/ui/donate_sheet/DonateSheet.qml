@@ -95,7 +95,7 @@ FocusScope {
                         Layout.fillWidth: true
                         text: App.t("pay_networks")
                         wrapMode: Text.Wrap
-                        color: Material.hintTextColor
+                        color: Theme.hint
                     }
 
                     Rectangle {
@@ -156,7 +156,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "TZS "
                             font: amountField.font
-                            color: Material.hintTextColor
+                            color: Theme.hint
                         }
                     }
 
@@ -182,7 +182,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "phone"
                             size: 20
-                            color: Material.hintTextColor
+                            color: Theme.hint
                         }
                     }
 
@@ -211,7 +211,7 @@ FocusScope {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: "person_outline"
                                 size: 20
-                                color: Material.hintTextColor
+                                color: Theme.hint
                             }
                         }
 
@@ -236,7 +236,7 @@ FocusScope {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: "mail"
                                 size: 20
-                                color: Material.hintTextColor
+                                color: Theme.hint
                             }
                         }
                     }
@@ -257,6 +257,9 @@ FocusScope {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 52
                         Layout.topMargin: 4
+                        // The whole 52 is the drawn button: none of it goes to the style's insets.
+                        topInset: 0
+                        bottomInset: 0
                         enabled: !controller.busy
                         text: controller.payLabel
                         labelColor: "white"
@@ -314,6 +317,8 @@ FocusScope {
                                 control: payButton
                                 radiusOfShape: 14
                                 gap: 3
+                                controlColor: Colors.accentOrange
+                                surroundColor: Theme.card
                             }
                         }
                     }
@@ -324,7 +329,7 @@ FocusScope {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 13
-                        color: Material.hintTextColor
+                        color: Theme.hint
                     }
                 }
 
@@ -449,7 +454,7 @@ FocusScope {
                             Layout.fillWidth: true
                             text: App.t("become_member_sub")
                             wrapMode: Text.Wrap
-                            color: Material.hintTextColor
+                            color: Theme.hint
                         }
                         FilledButton {
                             id: joinButton
