@@ -27,7 +27,8 @@ QJsonArray donations() {
          "org": {"type": "group", "id": "3", "name": "=HYPERLINK(\"http://x\")"}},
         {"amount": 500, "status": "rejected", "method": "bank_transfer", "reference": "@SUM(A1)"},
         "not a donation"
-    ])j").array();
+    ])j")
+        .array();
 }
 
 } // namespace
@@ -41,20 +42,32 @@ void DonationsFileTest::init() {
 void DonationsFileTest::cells_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("plain") << "Tumaini" << "Tumaini";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("comma is quoted") << "Moshi, Kilimanjaro" << "\"Moshi, Kilimanjaro\"";
-    QTest::newRow("quotes doubled") << "The \"Hope\" Fund" << "\"The \"\"Hope\"\" Fund\"";
-    QTest::newRow("line break quoted") << "one\ntwo" << "\"one\ntwo\"";
-    QTest::newRow("formula =") << "=1+2" << "'=1+2";
-    QTest::newRow("formula +") << "+255712345678" << "'+255712345678";
-    QTest::newRow("formula -") << "-5" << "'-5";
-    QTest::newRow("formula @") << "@SUM(A1)" << "'@SUM(A1)";
-    QTest::newRow("tab in front") << "\t=1" << "'\t=1";
-    QTest::newRow("formula with comma and quote")
-        << "=HYPERLINK(\"http://x\",\"y\")" << "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"";
-    QTest::newRow("= later is harmless") << "a=b" << "a=b";
-    QTest::newRow("non-ASCII kept") << "Shule ya Msingi — Mwanza" << "Shule ya Msingi — Mwanza";
+    QTest::newRow("plain") << "Tumaini"
+                           << "Tumaini";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("comma is quoted") << "Moshi, Kilimanjaro"
+                                     << "\"Moshi, Kilimanjaro\"";
+    QTest::newRow("quotes doubled") << "The \"Hope\" Fund"
+                                    << "\"The \"\"Hope\"\" Fund\"";
+    QTest::newRow("line break quoted") << "one\ntwo"
+                                       << "\"one\ntwo\"";
+    QTest::newRow("formula =") << "=1+2"
+                               << "'=1+2";
+    QTest::newRow("formula +") << "+255712345678"
+                               << "'+255712345678";
+    QTest::newRow("formula -") << "-5"
+                               << "'-5";
+    QTest::newRow("formula @") << "@SUM(A1)"
+                               << "'@SUM(A1)";
+    QTest::newRow("tab in front") << "\t=1"
+                                  << "'\t=1";
+    QTest::newRow("formula with comma and quote") << "=HYPERLINK(\"http://x\",\"y\")"
+                                                  << "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"";
+    QTest::newRow("= later is harmless") << "a=b"
+                                         << "a=b";
+    QTest::newRow("non-ASCII kept") << "Shule ya Msingi — Mwanza"
+                                    << "Shule ya Msingi — Mwanza";
 }
 
 void DonationsFileTest::cells() {
@@ -66,12 +79,18 @@ void DonationsFileTest::cells() {
 void DonationsFileTest::days_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("day");
-    QTest::newRow("date and time") << "2026-11-03T10:15:00" << "2026-11-03";
-    QTest::newRow("date with space and time") << "2026-11-03 10:15:00" << "2026-11-03";
-    QTest::newRow("date") << "2026-02-28" << "2026-02-28";
-    QTest::newRow("no date") << "" << "";
-    QTest::newRow("not a date stays") << "jana" << "jana";
-    QTest::newRow("impossible day stays") << "2026-02-30" << "2026-02-30";
+    QTest::newRow("date and time") << "2026-11-03T10:15:00"
+                                   << "2026-11-03";
+    QTest::newRow("date with space and time") << "2026-11-03 10:15:00"
+                                              << "2026-11-03";
+    QTest::newRow("date") << "2026-02-28"
+                          << "2026-02-28";
+    QTest::newRow("no date") << ""
+                             << "";
+    QTest::newRow("not a date stays") << "jana"
+                                      << "jana";
+    QTest::newRow("impossible day stays") << "2026-02-30"
+                                          << "2026-02-30";
 }
 
 void DonationsFileTest::days() {
@@ -82,11 +101,10 @@ void DonationsFileTest::days() {
 
 void DonationsFileTest::wholeFile() {
     const QByteArray expected =
-        bom +
-        "Date,Organisation,Amount (TZS),Method,Status,Reference\r\n"
-        "2026-11-03,\"Tumaini, Arusha\",10000,mpesa,Completed,MP261103AB\r\n"
-        "2026-10-01,\"'=HYPERLINK(\"\"http://x\"\")\",2501,cash,Waiting,\r\n"
-        ",,500,bank_transfer,Rejected,'@SUM(A1)\r\n";
+        bom + "Date,Organisation,Amount (TZS),Method,Status,Reference\r\n"
+              "2026-11-03,\"Tumaini, Arusha\",10000,Mobile money,Completed,MP261103AB\r\n"
+              "2026-10-01,\"'=HYPERLINK(\"\"http://x\"\")\",2501,Cash,Waiting,\r\n"
+              ",,500,Bank transfer,Rejected,'@SUM(A1)\r\n";
     QCOMPARE(donationsCsv(donations()), expected);
     QCOMPARE(donationsCsv({}), bom + "Date,Organisation,Amount (TZS),Method,Status,Reference\r\n");
 }
@@ -95,9 +113,13 @@ void DonationsFileTest::headerInSwahili() {
     app().chooseLang(QStringLiteral("sw"));
     const QByteArray file = donationsCsv(donations());
     const QList<QByteArray> lines = file.mid(bom.size()).split('\n');
-    QCOMPARE(lines.at(0), QByteArray("Tarehe,Shirika,Kiasi (TZS),Njia,Hali,Kumbukumbu\r"));
-    QCOMPARE(lines.at(1),
-             QByteArray("2026-11-03,\"Tumaini, Arusha\",10000,mpesa,Imekamilika,MP261103AB\r"));
+    QCOMPARE(lines.at(0),
+             QByteArray("Tarehe,Taasisi,Kiasi (TZS),Njia ya malipo,Hali,Namba ya kumbukumbu\r"));
+    QCOMPARE(
+        lines.at(1),
+        QByteArray("2026-11-03,\"Tumaini, Arusha\",10000,Mobile money,Imekamilika,MP261103AB\r"));
+    QVERIFY(lines.at(2).contains(",2501,Pesa taslimu,Inasubiri,"));
+    QVERIFY(lines.at(3).contains(",500,Benki,Imekataliwa,"));
 }
 
 void DonationsFileTest::exportWritesTheFile() {
@@ -120,6 +142,8 @@ void DonationsFileTest::exportWritesTheFile() {
     QVERIFY(!Messages::instance().error());
     QVERIFY(list->suggestedFile().fileName().startsWith(QStringLiteral("zawadio-donations-")));
     QVERIFY(list->suggestedFile().fileName().endsWith(QStringLiteral(".csv")));
+    app().chooseLang(QStringLiteral("sw"));
+    QVERIFY(list->suggestedFile().fileName().startsWith(QStringLiteral("zawadio-michango-")));
 }
 
 void DonationsFileTest::exportThatCannotWriteSaysSo() {

@@ -53,6 +53,8 @@ const QStringList kAppKeys = {
     u"qr_saved"_s, u"qr_save_failed"_s, u"export_donations"_s, u"export_title"_s,
     u"export_saved"_s, u"export_failed"_s, u"csv_date"_s, u"csv_organisation"_s,
     u"csv_amount"_s, u"csv_method"_s, u"csv_status"_s, u"csv_reference"_s, u"csv_files"_s,
+    u"show_password"_s, u"hide_password"_s, u"method_mobile_money"_s, u"method_cash"_s,
+    u"method_bank_transfer"_s, u"export_file_name"_s,
 };
 // clang-format on
 

@@ -1,3 +1,4 @@
+#include "access_tree.h"
 #include "fixture.h"
 #include "navigator_probe.h"
 
@@ -36,6 +37,7 @@ public slots:
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "CredentialStore", m_store);
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Probe", new NavigatorProbe(this));
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Keyboard", new Keyboard(this));
+        qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "AccessTree", new AccessTree(this));
     }
 
     void cleanupTestCase() { m_service->stop(); }

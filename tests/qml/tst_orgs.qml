@@ -145,7 +145,7 @@ Item {
             tryVerify(function () { return App.signedIn }, 10000)
             tryCompare(button, "kind", OrgPage.Member, 10000)
             verify(root.topContent === page)
-            compare(button.text, "Mwanachama")
+            compare(button.text, "Umejiunga")
 
             // Leave asks first; "Cancel" keeps the membership.
             mouseClick(button)

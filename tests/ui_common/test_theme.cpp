@@ -1,6 +1,7 @@
 #include "ui_common_tests.h"
 
 #include "app_state/app_state.h"
+#include "common/colors.h"
 #include "common/theme.h"
 
 #include <QCoro/QCoroTask>
@@ -84,4 +85,78 @@ void ThemeTest::asksTheSystemWheneverTheThemeIsDecided() {
     QCoro::waitFor(app().setTheme(AppState::ThemeMode::Dark));
     QCoro::waitFor(app().setTheme(AppState::ThemeMode::System));
     QVERIFY(!theme.dark());
+}
+
+void ThemeTest::contrastRatios_data() {
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("same colour") << QColor(0x1E, 0x20, 0x50) << QColor(0x1E, 0x20, 0x50) << 1.0;
+    // Material's old hint, black at 38 % on the light page, as drawn: the fault users read.
+    QTest::newRow("grey 99999D on F6F6FB")
+        << QColor(0x99, 0x99, 0x9D) << QColor(0xF6, 0xF6, 0xFB) << 2.64;
+    QTest::newRow("mid grey 777777 on white")
+        << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+}
+
+void ThemeTest::contrastRatios() {
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+// Text in the ordinary and the hint colour reaches 4.5:1 on every surface it is drawn on.
+void ThemeTest::readableColours_data() {
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("surface");
+    for (const bool dark : {false, true}) {
+        const ThemeColors c = theme(dark);
+        const char* mode = dark ? "dark" : "light";
+        const QList<std::pair<const char*, QColor>> surfaces = {
+            {"page", c.page}, {"card", c.card}, {"field", c.fieldFill}, {"nav bar", c.navBar}};
+        for (const auto& [name, surface] : surfaces) {
+            QTest::addRow("%s hint on %s", mode, name) << c.hint << surface;
+            QTest::addRow("%s text on %s", mode, name) << c.text << surface;
+        }
+    }
+}
+
+void ThemeTest::readableColours() {
+    QFETCH(QColor, text);
+    QFETCH(QColor, surface);
+    QVERIFY2(contrastRatio(text, surface) >= 4.5,
+             qPrintable(QString::number(contrastRatio(text, surface))));
+}
+
+// The focus ring reaches 3:1 on the surfaces controls sit on and the fills they have, the navy
+// and orange ones included.
+void ThemeTest::focusRingStandsOut_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("background");
+    for (const bool dark : {false, true}) {
+        const ThemeColors c = theme(dark);
+        const char* mode = dark ? "dark" : "light";
+        const QList<std::pair<const char*, QColor>> backgrounds = {
+            {"page", c.page},
+            {"card", c.card},
+            {"primary fill", c.primary},
+            {"brand navy", QColor::fromRgba(colors::brandNavy)},
+            {"link purple", QColor::fromRgba(colors::linkPurple)},
+            {"accent orange", QColor::fromRgba(colors::accentOrange)},
+            {"white", QColor(Qt::white)}};
+        for (const auto& [name, background] : backgrounds)
+            QTest::addRow("%s theme on %s", mode, name) << dark << background;
+    }
+}
+
+void ThemeTest::focusRingStandsOut() {
+    QFETCH(bool, dark);
+    QFETCH(QColor, background);
+    const QColor ring = ringColor(theme(dark), background);
+    QVERIFY2(contrastRatio(ring, background) >= 3.0,
+             qPrintable(ring.name() + QStringLiteral(" on ") + background.name()));
 }

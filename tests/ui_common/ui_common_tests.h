@@ -70,4 +70,10 @@ private slots:
     void followsThemeMode();
     void fadesToNewTheme();
     void asksTheSystemWheneverTheThemeIsDecided();
+    void contrastRatios_data();
+    void contrastRatios();
+    void readableColours_data();
+    void readableColours();
+    void focusRingStandsOut_data();
+    void focusRingStandsOut();
 };

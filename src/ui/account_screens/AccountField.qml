@@ -38,7 +38,7 @@ ColumnLayout {
         text: box.label
         font.pixelSize: 13
         font.weight: Font.DemiBold
-        color: Material.hintTextColor
+        color: Theme.hint
         Accessible.ignored: true
     }
 
@@ -60,7 +60,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             symbol: box.symbol
             size: 20
-            color: Material.hintTextColor
+            color: Theme.hint
         }
     }
 
@@ -70,6 +70,6 @@ ColumnLayout {
         text: box.note
         wrapMode: Text.Wrap
         font.pixelSize: 12
-        color: Material.hintTextColor
+        color: Theme.hint
     }
 }

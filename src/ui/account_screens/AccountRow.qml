@@ -24,17 +24,19 @@ ItemDelegate {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    background: Rectangle {
-        radius: 12
-        color: Theme.text
-        opacity: row.down ? 0.10 : row.hovered ? 0.05 : 0
+    // The tint fades in on hover; the focus ring is its sibling, so the tint's opacity never
+    // hides it.
+    background: Item {
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.primary
-            visible: row.visualFocus
+            radius: 12
+            color: Theme.text
+            opacity: row.down ? 0.10 : row.hovered ? 0.05 : 0
+        }
+        FocusRing {
+            control: row
+            radiusOfShape: 12
+            anchors.margins: 0
         }
     }
 
@@ -73,7 +75,7 @@ ItemDelegate {
         Icon {
             symbol: "chevron_right"
             size: 20
-            color: Material.hintTextColor
+            color: Theme.hint
         }
     }
 }

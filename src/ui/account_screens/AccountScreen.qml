@@ -110,7 +110,7 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
-                    color: Material.hintTextColor
+                    color: Theme.hint
                 }
             }
         }

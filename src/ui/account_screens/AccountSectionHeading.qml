@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Zawadio
 
 // A heading between the rows of the account tab: small, bold, upper-cased, in the hint colour.
 Label {
@@ -8,7 +9,7 @@ Label {
     font.weight: Font.Bold
     font.letterSpacing: 0.8
     font.capitalization: Font.AllUppercase
-    color: Material.hintTextColor
+    color: Theme.hint
     topPadding: 20
     bottomPadding: 6
     leftPadding: 4

@@ -40,7 +40,7 @@ Card {
             text: parent.label
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            color: Material.hintTextColor
+            color: Theme.hint
             font.pixelSize: 12
         }
     }
@@ -95,7 +95,7 @@ Card {
                 Label {
                     Layout.fillWidth: true
                     text: App.t("my_organisation")
-                    color: Material.hintTextColor
+                    color: Theme.hint
                     font.pixelSize: 12
                 }
                 Label {
@@ -190,12 +190,18 @@ Card {
             }
         }
 
-        RowLayout {
+        // Side by side when both labels fit, else one above the other.
+        GridLayout {
+            id: cardButtons
             Layout.fillWidth: true
             visible: card.loaded
-            spacing: 10
+            columns: qrButton.implicitWidth + dashboardButton.implicitWidth + columnSpacing
+                     <= width ? 2 : 1
+            columnSpacing: 10
+            rowSpacing: 4
 
             OutlinedButton {
+                id: qrButton
                 objectName: "donationQrButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -204,6 +210,7 @@ Card {
                 onClicked: summary.showQr()
             }
             FilledButton {
+                id: dashboardButton
                 objectName: "dashboardButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -27,9 +27,17 @@ ItemDelegate {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    background: Rectangle {
-        color: Theme.text
-        opacity: row.down ? 0.10 : row.hovered || row.visualFocus ? 0.06 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.text
+            opacity: row.down ? 0.10 : row.hovered || row.visualFocus ? 0.06 : 0
+        }
+        FocusRing {
+            control: row
+            radiusOfShape: 4
+            anchors.margins: 2
+        }
     }
 
     contentItem: RowLayout {

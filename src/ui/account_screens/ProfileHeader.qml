@@ -77,7 +77,7 @@ Card {
                 visible: text !== ""
                 text: card.account.contactLine
                 elide: Text.ElideRight
-                color: Material.hintTextColor
+                color: Theme.hint
                 font.pixelSize: 14
             }
             Rectangle {

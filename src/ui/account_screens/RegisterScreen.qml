@@ -52,6 +52,10 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
+        FocusInSight {
+            flickable: scroller
+        }
+
         Readable {
             id: readable
             maxWidth: 460
@@ -191,7 +195,7 @@ Page {
                         onAccepted: controller.submit()
                     }
 
-                    Button {
+                    TextButton {
                         objectName: "changeContactButton"
                         Layout.alignment: Qt.AlignHCenter
                         flat: true
@@ -284,7 +288,7 @@ Page {
                     onClicked: controller.submit()
                 }
 
-                Button {
+                TextButton {
                     objectName: "resendButton"
                     Layout.alignment: Qt.AlignHCenter
                     visible: screen.step === 1

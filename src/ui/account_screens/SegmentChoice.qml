@@ -31,8 +31,13 @@ AbstractButton {
         color: segment.checked ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.14)
              : segment.hovered ? Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.05)
              : Theme.fieldFill
-        border.width: segment.visualFocus || segment.checked ? 2 : 1
-        border.color: segment.visualFocus || segment.checked ? Theme.primary : Theme.fieldBorder
+        border.width: segment.checked ? 2 : 1
+        border.color: segment.checked ? Theme.primary : Theme.fieldBorder
+
+        FocusRing {
+            control: segment
+            radiusOfShape: 12
+        }
     }
 
     contentItem: RowLayout {
@@ -42,7 +47,7 @@ AbstractButton {
         Icon {
             symbol: segment.checked ? "check" : segment.symbol
             size: 18
-            color: segment.checked ? Theme.primary : Material.hintTextColor
+            color: segment.checked ? Theme.primary : Theme.hint
         }
         Label {
             text: segment.text

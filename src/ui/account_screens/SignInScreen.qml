@@ -36,6 +36,10 @@ Page {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
+        FocusInSight {
+            flickable: scroller
+        }
+
         Readable {
             id: readable
             maxWidth: 460
@@ -88,26 +92,20 @@ Page {
                     onTextEdited: controller.password = text
                     onAccepted: controller.submit()
 
-                    ToolButton {
+                    IconButton {
                         objectName: "eyeButton"
                         anchors.right: parent.right
                         anchors.rightMargin: 4
                         anchors.verticalCenter: parent.verticalCenter
-                        display: AbstractButton.IconOnly
-                        // Toolkit texts, English in every language of the app.
-                        text: controller.obscure ? "Show password" : "Hide password"
-                        icon.source: controller.obscure ? "qrc:/Zawadio/icons/eye.svg"
-                                                        : "qrc:/Zawadio/icons/eye_off.svg"
-                        icon.color: Material.hintTextColor
-                        ToolTip.visible: hovered
-                        ToolTip.text: text
-                        Accessible.name: text
-                        Accessible.onPressAction: clicked()
+                        text: App.t(controller.obscure ? "show_password" : "hide_password")
+                        symbol: controller.obscure ? "eye" : "eye_off"
+                        symbolColor: Theme.hint
+                        surroundColor: Theme.fieldFill
                         onClicked: controller.toggleObscure()
                     }
                 }
 
-                Button {
+                TextButton {
                     objectName: "forgotPasswordButton"
                     Layout.alignment: Qt.AlignRight
                     Layout.topMargin: -10
@@ -142,7 +140,7 @@ Page {
                     onClicked: controller.submit()
                 }
 
-                Button {
+                TextButton {
                     objectName: "createAccountButton"
                     Layout.alignment: Qt.AlignHCenter
                     flat: true

@@ -78,6 +78,9 @@ Item {
             height: 16
         }
         ScrollBar.vertical: ScrollBar {}
+        FocusInSight {
+            flickable: listView
+        }
         // A row reached with Tab scrolls into sight.
         function reveal(index) {
             positionViewAtIndex(index, ListView.Contain)

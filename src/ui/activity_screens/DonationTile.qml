@@ -70,7 +70,7 @@ CardButton {
             Label {
                 Layout.fillWidth: true
                 text: tile.dateLine
-                color: Material.hintTextColor
+                color: Theme.hint
                 font.pixelSize: 13
                 elide: Text.ElideRight
             }

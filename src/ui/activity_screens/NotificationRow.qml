@@ -109,7 +109,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: row.dateLine
-                color: Material.hintTextColor
+                color: Theme.hint
                 font.pixelSize: 13
             }
         }

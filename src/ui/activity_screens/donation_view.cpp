@@ -37,6 +37,15 @@ QString methodIcon(const QJsonObject& donation) {
     return QStringLiteral("phone");
 }
 
+QString methodText(const QJsonObject& donation) {
+    const QString method = records::shown(donation, QStringLiteral("method"));
+    if (method == QLatin1String("cash"))
+        return app().t(QStringLiteral("method_cash"));
+    if (method == QLatin1String("bank_transfer"))
+        return app().t(QStringLiteral("method_bank_transfer"));
+    return app().t(QStringLiteral("method_mobile_money"));
+}
+
 QString orgName(const QJsonObject& donation) {
     return records::text(records::object(donation, QStringLiteral("org")), QStringLiteral("name"));
 }

@@ -21,6 +21,8 @@ QRgb statusColor(const QJsonObject& donation);
 QString statusText(const QJsonObject& donation);
 // "cash": banknotes, "bank_transfer": a bank, anything else is mobile money: a phone.
 QString methodIcon(const QJsonObject& donation);
+// The way it was paid in words of the current language: cash, bank transfer or mobile money.
+QString methodText(const QJsonObject& donation);
 // The organisation's name; "" without an organisation.
 QString orgName(const QJsonObject& donation);
 // Whether the row opens the organisation's page: only when the donation names one.

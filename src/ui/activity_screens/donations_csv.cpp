@@ -61,7 +61,7 @@ QByteArray donationsCsv(const QJsonArray& donations) {
             continue;
         const QJsonObject d = value.toObject();
         out += row({isoDay(records::text(d, QStringLiteral("date"))), donation::orgName(d),
-                    amountText(d), records::shown(d, QStringLiteral("method")),
+                    amountText(d), donation::methodText(d),
                     donation::statusText(d), records::shown(d, QStringLiteral("reference"))});
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();

@@ -8,8 +8,8 @@ namespace zawadio {
 
 // The user's donations as a spreadsheet file: UTF-8 (with the byte-order mark spreadsheet
 // programs look for), a header row in the current language, then one row per donation in the
-// order of the list — date (YYYY-MM-DD), organisation, amount (whole shillings), method,
-// status (the words the app shows) and reference. Rows end in CR LF.
+// order of the list — date (YYYY-MM-DD), organisation, amount (whole shillings), the way it
+// was paid and its status (both in words of the current language) and reference. Rows end in CR LF.
 QByteArray donationsCsv(const QJsonArray& donations);
 
 // One cell. Text that a spreadsheet would run as a formula (a leading =, +, -, @, tab or

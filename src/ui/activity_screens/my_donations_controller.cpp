@@ -8,8 +8,8 @@
 
 #include <QDate>
 #include <QDir>
-#include <QStandardPaths>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace zawadio {
 
@@ -21,7 +21,7 @@ double MyDonationsController::total() const {
 }
 
 QUrl MyDonationsController::suggestedFile() const {
-    const QString name = QStringLiteral("zawadio-donations-") +
+    const QString name = app().t(QStringLiteral("export_file_name")) + u'-' +
                          QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv");
     QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!folder.exists())
@@ -43,8 +43,8 @@ bool MyDonationsController::exportTo(const QUrl& file) {
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         path += QStringLiteral(".csv");
     QSaveFile out(path);
-    const bool saved = out.open(QIODevice::WriteOnly) && out.write(donationsCsv(items())) >= 0 &&
-                       out.commit();
+    const bool saved =
+        out.open(QIODevice::WriteOnly) && out.write(donationsCsv(items())) >= 0 && out.commit();
     showMessage(app().t(saved ? QStringLiteral("export_saved") : QStringLiteral("export_failed")),
                 !saved);
     return saved;

@@ -13,8 +13,9 @@ class MyDonationsController : public ActivityList {
     QML_ELEMENT
     // The answer's `total`, 0 when absent.
     Q_PROPERTY(double total READ total NOTIFY itemsChanged)
-    // The file the save dialog suggests: "zawadio-donations-YYYY-MM-DD.csv" for today, in the
-    // user's documents folder (the home folder when there is none).
+    // The file the save dialog suggests: "zawadio-donations-YYYY-MM-DD.csv" for today
+    // ("zawadio-michango-…" in Swahili), in the user's documents folder (the home folder when
+    // there is none).
     Q_PROPERTY(QUrl suggestedFile READ suggestedFile CONSTANT)
 
 public:

@@ -34,7 +34,7 @@ Item {
             text: view.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: Material.hintTextColor
+            color: Theme.hint
         }
         Item {
             id: actionSlot

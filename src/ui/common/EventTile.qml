@@ -76,7 +76,7 @@ CardButton {
                 Icon {
                     symbol: "place"
                     size: 15
-                    color: Material.hintTextColor
+                    color: Theme.hint
                 }
                 Label {
                     Layout.fillWidth: true
@@ -84,7 +84,7 @@ CardButton {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
-                    color: Material.hintTextColor
+                    color: Theme.hint
                 }
             }
             Label {
@@ -102,7 +102,7 @@ CardButton {
         Icon {
             symbol: "chevron_right"
             size: 22
-            color: Material.hintTextColor
+            color: Theme.hint
         }
     }
 }

@@ -10,14 +10,18 @@ Button {
 
     property color fillColor: Theme.primary
     property color labelColor: Theme.onPrimary
+    // What lies around the button, for its focus ring: the page unless it sits on a fill.
+    property color surroundColor: "transparent"
 
     font.weight: Font.Bold
     font.capitalization: Font.MixedCase
     leftPadding: String(icon.source) !== "" ? 16 : 24
     rightPadding: 24
     Material.foreground: labelColor
-    icon.color: enabled ? labelColor : Material.hintTextColor
+    icon.color: enabled ? labelColor : Theme.hint
 
+    // Qt 6.4 gives a button no name when a screen reader starts after the button was made.
+    Accessible.name: text
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
@@ -41,6 +45,8 @@ Button {
             control: control
             radiusOfShape: 14
             gap: 3
+            controlColor: control.enabled ? control.fillColor : "transparent"
+            surroundColor: control.surroundColor
         }
     }
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import Zawadio
 
-// A vertically scrolling page body that stops at its ends, with a scroll bar, and that can keep
-// a control reached with the keyboard in sight: `onActiveFocusChanged: if (activeFocus)
-// scroller.reveal(this)`.
+// A vertically scrolling page body that stops at its ends, with a scroll bar, that keeps the
+// control with the keyboard focus in sight (and can be asked to show one: `reveal(item)`).
 Flickable {
     id: scroller
 
@@ -11,12 +11,13 @@ Flickable {
     clip: true
     ScrollBar.vertical: ScrollBar {}
 
+    FocusInSight {
+        id: sight
+        flickable: scroller
+    }
+
     // Scrolls just enough to show `item` whole, with a margin of 16.
     function reveal(item) {
-        const top = item.mapToItem(scroller.contentItem, 0, 0).y
-        if (top < contentY)
-            contentY = Math.max(0, top - 16)
-        else if (top + item.height > contentY + height)
-            contentY = Math.min(contentHeight - height, top + item.height - height + 16)
+        sight.reveal(item)
     }
 }

@@ -9,6 +9,8 @@ ToolButton {
 
     property string symbol
     property color symbolColor: Theme.title
+    // What lies around the button, for its focus ring: the page unless it sits on a fill.
+    property color surroundColor: "transparent"
 
     display: AbstractButton.IconOnly
     focusPolicy: Qt.StrongFocus
@@ -26,9 +28,11 @@ ToolButton {
     FocusRing {
         control: control
         anchors.fill: undefined
+        anchors.margins: 0
         anchors.centerIn: parent
-        width: Math.min(parent.width, parent.height) - 4
+        width: Math.min(parent.width, parent.height) - 2
         height: width
-        radius: width / 2
+        radiusOfShape: width / 2 - gap - 2
+        surroundColor: control.surroundColor
     }
 }

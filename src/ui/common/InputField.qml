@@ -4,13 +4,16 @@ import QtQuick.Controls.Material
 import Zawadio
 
 // The app's text field: filled, outlined with corners of 14, inner spacing of 14. `label` is
-// shown while the field is empty and names the field for screen readers.
+// shown while the field is empty and names the field for screen readers. A locked field shows
+// its value in the ordinary text colour.
 TextField {
     id: control
 
     property string label
 
     placeholderText: label
+    placeholderTextColor: Theme.hint
+    color: Theme.text
     padding: 14
     leftPadding: 14
     rightPadding: 14
@@ -19,6 +22,11 @@ TextField {
     selectByMouse: true
 
     Accessible.name: label
+    // Qt 6.4 keeps no name for a field it marks as a password edit (it marks it again whenever
+    // a screen reader switches accessibility on), so screen readers would meet an unnamed
+    // field. The mark is taken back here; the field still reports itself as a password edit
+    // from its echo mode.
+    Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
 
     background: Rectangle {
         implicitWidth: 200

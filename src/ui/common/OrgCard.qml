@@ -75,7 +75,7 @@ CardButton {
             elide: Text.ElideRight
             maximumLineCount: 1
             font.pixelSize: 13 // 12.5 rounded: pixel sizes are whole
-            color: Material.hintTextColor
+            color: Theme.hint
         }
     }
 }

@@ -45,7 +45,7 @@ CardButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 13
-                color: Material.hintTextColor
+                color: Theme.hint
             }
             RowLayout {
                 spacing: 6
@@ -65,7 +65,7 @@ CardButton {
         Icon {
             symbol: "chevron_right"
             size: 22
-            color: Material.hintTextColor
+            color: Theme.hint
         }
     }
 }

@@ -12,8 +12,10 @@ Button {
     leftPadding: String(icon.source) !== "" ? 16 : 24
     rightPadding: 24
     Material.foreground: Theme.primary
-    icon.color: enabled ? Theme.primary : Material.hintTextColor
+    icon.color: enabled ? Theme.primary : Theme.hint
 
+    // Qt 6.4 gives a button no name when a screen reader starts after the button was made.
+    Accessible.name: text
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

@@ -10,6 +10,7 @@ TextField {
     property string hint
 
     placeholderText: hint
+    placeholderTextColor: Theme.hint
     leftPadding: 44
     implicitHeight: 48
     selectByMouse: true
@@ -30,6 +31,6 @@ TextField {
         anchors.verticalCenter: parent.verticalCenter
         symbol: "search"
         size: 20
-        color: Material.hintTextColor
+        color: Theme.hint
     }
 }

@@ -14,14 +14,16 @@ Button {
     font.capitalization: Font.MixedCase
     font.weight: Font.Bold
 
+    // Qt 6.4 gives a button no name when a screen reader starts after the button was made.
+    Accessible.name: text
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
     FocusRing {
         control: control
-        anchors.topMargin: control.topInset - gap
-        anchors.bottomMargin: control.bottomInset - gap
+        anchors.topMargin: control.topInset - gap - 2
+        anchors.bottomMargin: control.bottomInset - gap - 2
         radiusOfShape: 4
     }
 }

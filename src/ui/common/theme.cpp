@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zawadio {
 
 namespace {
@@ -44,6 +47,7 @@ ThemeColors theme(bool dark) {
             .page = QColor::fromRgba(0xFFF6F6FB),
             .title = navy,
             .text = QColor::fromRgba(0xFF1B1B23),
+            .hint = QColor::fromRgba(0xFF68686D),
             .link = QColor::fromRgba(colors::linkPurple),
             .card = Qt::white,
             .cardBorder = QColor::fromRgba(0xFFE8E8F2),
@@ -52,6 +56,8 @@ ThemeColors theme(bool dark) {
             .navBar = Qt::white,
             .navIndicator = withAlpha(colors::brandNavy, 0.12),
             .focus = navy,
+            .focusOnDark = Qt::white,
+            .focusOnLight = navy,
         };
     }
     return ThemeColors{
@@ -61,6 +67,7 @@ ThemeColors theme(bool dark) {
         .page = QColor::fromRgba(0xFF12131F),
         .title = Qt::white,
         .text = QColor::fromRgba(0xFFE6E6F0),
+        .hint = QColor::fromRgba(0xFF888894),
         .link = QColor::fromRgba(0xFFC4B5FD),
         .card = QColor::fromRgba(0xFF1C1E2E),
         .cardBorder = withAlpha(0xFFFFFFFF, 0.10),
@@ -69,7 +76,32 @@ ThemeColors theme(bool dark) {
         .navBar = QColor::fromRgba(0xFF1C1E2E),
         .navIndicator = withAlpha(0xFF9AA8FF, 0.22),
         .focus = QColor::fromRgba(0xFFC7CEFF),
+        .focusOnDark = QColor::fromRgba(0xFFC7CEFF),
+        .focusOnLight = QColor::fromRgba(0xFF12131F),
     };
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ringColor(const ThemeColors& colors, const QColor& background) {
+    constexpr double enough = 3.0;
+    if (contrastRatio(colors.focus, background) >= enough)
+        return colors.focus;
+    return contrastRatio(colors.focusOnDark, background) >=
+                   contrastRatio(colors.focusOnLight, background)
+               ? colors.focusOnDark
+               : colors.focusOnLight;
 }
 
 bool systemPrefersDark() {
@@ -151,6 +183,16 @@ void Theme::setBlend(double blend) {
         return;
     m_blend = blend;
     emit colorsChanged();
+}
+
+QColor Theme::ringOn(const QColor& background) const {
+    const ThemeColors& shown = dark() ? m_dark : m_light;
+    QColor under = background;
+    if (!under.isValid() || under.alpha() == 0)
+        under = shown.page;
+    else if (under.alpha() < 255)
+        under = mixed(shown.page, QColor(under.red(), under.green(), under.blue()), under.alphaF());
+    return ringColor(shown, under);
 }
 
 QColor Theme::mix(QColor ThemeColors::*member) const {

@@ -23,6 +23,7 @@ struct ThemeColors {
     QColor page;  // page and top-bar background
     QColor title; // top-bar titles
     QColor text;  // ordinary text on pages and cards
+    QColor hint;  // labels, places, subtitles, headings: quieter than text, still 4.5:1
     QColor link;  // tappable text: link purple, lightened on dark surfaces
     QColor card;
     QColor cardBorder;
@@ -31,7 +32,17 @@ struct ThemeColors {
     QColor navBar;       // background of the bottom navigation bar
     QColor navIndicator; // the pill behind the selected destination
     QColor focus;        // the ring around the control with the keyboard focus
+    QColor focusOnDark;  // the ring where the focus colour would not show (dark fills)
+    QColor focusOnLight; // the ring where the focus colour would not show (light fills)
 };
+
+// The contrast ratio of two opaque colours (WCAG 2): 1 for the same colour, 21 for black on
+// white.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The colour of a focus ring drawn on `background`: the theme's focus colour when it stands out
+// there by 3:1, else the light or the dark alternative, whichever stands out more.
+QColor ringColor(const ThemeColors& colors, const QColor& background);
 
 // Builds the light or the dark theme.
 ThemeColors theme(bool dark);
@@ -54,6 +65,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor page READ page NOTIFY colorsChanged)
     Q_PROPERTY(QColor title READ title NOTIFY colorsChanged)
     Q_PROPERTY(QColor text READ text NOTIFY colorsChanged)
+    Q_PROPERTY(QColor hint READ hint NOTIFY colorsChanged)
     Q_PROPERTY(QColor link READ link NOTIFY colorsChanged)
     Q_PROPERTY(QColor card READ card NOTIFY colorsChanged)
     Q_PROPERTY(QColor cardBorder READ cardBorder NOTIFY colorsChanged)
@@ -86,6 +98,7 @@ public:
     QColor page() const { return mix(&ThemeColors::page); }
     QColor title() const { return mix(&ThemeColors::title); }
     QColor text() const { return mix(&ThemeColors::text); }
+    QColor hint() const { return mix(&ThemeColors::hint); }
     QColor link() const { return mix(&ThemeColors::link); }
     QColor card() const { return mix(&ThemeColors::card); }
     QColor cardBorder() const { return mix(&ThemeColors::cardBorder); }
@@ -94,6 +107,10 @@ public:
     QColor navBar() const { return mix(&ThemeColors::navBar); }
     QColor navIndicator() const { return mix(&ThemeColors::navIndicator); }
     QColor focus() const { return mix(&ThemeColors::focus); }
+
+    // The focus ring's colour on `background` in the theme being shown; a transparent
+    // background counts as the page.
+    Q_INVOKABLE QColor ringOn(const QColor& background) const;
 
     // Tests switch the fade off.
     void setChangeDuration(std::chrono::milliseconds duration) { m_duration = duration; }

@@ -97,7 +97,7 @@ FocusScope {
                         Layout.fillWidth: true
                         text: App.t("pay_networks")
                         wrapMode: Text.Wrap
-                        color: Material.hintTextColor
+                        color: Theme.hint
                     }
 
                     Rectangle {
@@ -160,7 +160,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "TZS "
                             font: amountField.font
-                            color: Material.hintTextColor
+                            color: Theme.hint
                         }
                     }
 
@@ -186,7 +186,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "phone"
                             size: 20
-                            color: Material.hintTextColor
+                            color: Theme.hint
                         }
                     }
 
@@ -215,7 +215,7 @@ FocusScope {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: "person_outline"
                                 size: 20
-                                color: Material.hintTextColor
+                                color: Theme.hint
                             }
                         }
 
@@ -240,7 +240,7 @@ FocusScope {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: "mail"
                                 size: 20
-                                color: Material.hintTextColor
+                                color: Theme.hint
                             }
                         }
                     }
@@ -263,6 +263,9 @@ FocusScope {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 52
                         Layout.topMargin: 4
+                        // The whole 52 is the drawn button: none of it goes to the style's insets.
+                        topInset: 0
+                        bottomInset: 0
                         enabled: !controller.busy
                         text: controller.payLabel
                         labelColor: "white"
@@ -320,6 +323,8 @@ FocusScope {
                                 control: payButton
                                 radiusOfShape: 14
                                 gap: 3
+                                controlColor: Colors.accentOrange
+                                surroundColor: Theme.card
                             }
                         }
                     }
@@ -330,7 +335,7 @@ FocusScope {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 13
-                        color: Material.hintTextColor
+                        color: Theme.hint
                     }
                 }
 
@@ -461,7 +466,7 @@ FocusScope {
                             Layout.fillWidth: true
                             text: App.t("become_member_sub")
                             wrapMode: Text.Wrap
-                            color: Material.hintTextColor
+                            color: Theme.hint
                         }
                         FilledButton {
                             id: joinButton

@@ -30,7 +30,7 @@ ColumnLayout {
         visible: accountsModel.shown === ManualAccountsModel.NoAccounts
         text: App.t("no_accounts")
         wrapMode: Text.Wrap
-        color: Material.hintTextColor
+        color: Theme.hint
     }
 
     // Under the mobile-money form: a line broken by the heading.
@@ -50,7 +50,7 @@ ColumnLayout {
             Layout.maximumWidth: block.width - 64
             text: App.t("or_pay_manually")
             font.pixelSize: 13
-            color: Material.hintTextColor
+            color: Theme.hint
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -112,7 +112,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: card.modelData.subtitle
                         textFormat: Text.PlainText
-                        color: Material.hintTextColor
+                        color: Theme.hint
                         font.pixelSize: 13
                         wrapMode: Text.Wrap
                         maximumLineCount: 3

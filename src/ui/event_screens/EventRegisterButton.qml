@@ -42,6 +42,7 @@ AbstractButton {
             control: control
             radiusOfShape: 14
             gap: 3
+            controlColor: control.registered ? "transparent" : Colors.accentOrange
         }
     }
 

@@ -61,6 +61,11 @@ Page {
         contentHeight: Math.max(bar.openHeight + body.implicitHeight, height + 1)
         ScrollBar.vertical: ScrollBar {}
 
+        FocusInSight {
+            flickable: flick
+            topInset: bar.pinnedHeight
+        }
+
         Readable {
             id: body
             y: bar.openHeight
@@ -266,6 +271,7 @@ Page {
                 text: App.t("back")
                 symbol: "arrow_back"
                 symbolColor: "white"
+                surroundColor: Colors.brandNavy
                 onClicked: Navigator.close(page, false)
             }
             Item {
@@ -276,6 +282,7 @@ Page {
                 text: App.t("copy_link")
                 symbol: "link"
                 symbolColor: "white"
+                surroundColor: Colors.brandNavy
                 onClicked: controller.copyLink()
             }
         }

@@ -86,6 +86,15 @@ Page {
                 model: controller.items
                 ScrollBar.vertical: ScrollBar {}
 
+                FocusInSight {
+                    flickable: list
+                }
+                // Rows made after the footer would come after "Show more" in the Tab order.
+                function footerLast() {
+                    if (footerItem)
+                        FocusOrder.moveToEnd(footerItem)
+                }
+
                 // The error, loading and empty views sit in the list, so pulling them refreshes.
                 header: Item {
                     width: list.width
@@ -117,6 +126,7 @@ Page {
                     x: 16
                     width: list.width - 32
                     onClicked: EventPages.openEvent(Records.text(event, "id"))
+                    Component.onCompleted: Qt.callLater(list.footerLast)
                 }
 
                 footer: Item {

@@ -23,6 +23,10 @@ Flickable {
     clip: true
     ScrollBar.vertical: ScrollBar {}
 
+    FocusInSight {
+        flickable: body
+    }
+
     HomeContent {
         id: content
         answer: body.answer
@@ -112,6 +116,7 @@ Flickable {
                         icon.source: "qrc:/Zawadio/icons/volunteer_outline.svg"
                         fillColor: Colors.accentOrange
                         labelColor: "white"
+                        surroundColor: Colors.brandNavy
                         onClicked: App.tab = 1
                     }
                 }
@@ -148,6 +153,7 @@ Flickable {
                 onAction: App.tab = 1
             }
             OrgRow {
+                page: body
                 objectName: "charitiesRow"
                 visible: content.charities.length > 0
                 Layout.fillWidth: true
@@ -166,6 +172,7 @@ Flickable {
                 onAction: content.showGroups()
             }
             OrgRow {
+                page: body
                 objectName: "groupsRow"
                 visible: content.groups.length > 0
                 Layout.fillWidth: true
@@ -211,7 +218,7 @@ Flickable {
                     anchors.margins: 20
                     text: App.t("no_upcoming_events")
                     wrapMode: Text.Wrap
-                    color: Material.hintTextColor
+                    color: Theme.hint
                 }
             }
         }

@@ -3,17 +3,20 @@ import QtQuick.Controls
 import Zawadio
 
 // A horizontally scrolling row of organisation cards; a card opens its organisation's page.
-// The mouse wheel scrolls it sideways (until its end, then the page scrolls on), and the arrow
-// keys move between the cards.
+// A vertical wheel turn over it scrolls the page (`page`), a horizontal one (or Shift and the
+// wheel) scrolls the row, and the arrow keys move between the cards.
 ListView {
     id: row
 
     property var orgs: []
+    // The page the row sits in, which a vertical wheel turn scrolls.
+    property Flickable page
 
     orientation: ListView.Horizontal
     implicitHeight: 196
     leftMargin: 12
-    rightMargin: 12
+    // Room for the page's scroll bar beside the last card.
+    rightMargin: 20
     spacing: 4
     clip: true
     model: orgs
@@ -45,17 +48,39 @@ ListView {
             card.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    // A vertical wheel turn scrolls the row sideways; at either end it goes on to the page.
+    // The wheel goes where it points: up and down to the page, sideways to the row.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         onWheel: (wheel) => {
-            const delta = wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.angleDelta.x
-            const min = row.originX - row.leftMargin
-            const max = Math.max(min, row.originX + row.contentWidth + row.rightMargin - row.width)
-            const target = Math.max(min, Math.min(max, row.contentX - delta))
-            wheel.accepted = target !== row.contentX
-            row.contentX = target
+            const shifted = (wheel.modifiers & Qt.ShiftModifier) !== 0
+            const pixels = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0
+            const dx = pixels ? wheel.pixelDelta.x : wheel.angleDelta.x
+            const dy = pixels ? wheel.pixelDelta.y : wheel.angleDelta.y
+            const sideways = shifted ? (dy !== 0 ? dy : dx) : (Math.abs(dx) > Math.abs(dy) ? dx : 0)
+            if (sideways !== 0) {
+                row.scrollBy(row, sideways, true)
+            } else if (row.page) {
+                row.scrollBy(row.page, dy, false)
+            } else {
+                wheel.accepted = false
+                return
+            }
+            wheel.accepted = true
+        }
+    }
+
+    function scrollBy(view, delta, horizontal) {
+        if (horizontal) {
+            const min = view.originX - view.leftMargin
+            const max = Math.max(min, view.originX + view.contentWidth + view.rightMargin
+                                      - view.width)
+            view.contentX = Math.max(min, Math.min(max, view.contentX - delta))
+        } else {
+            const min = view.originY - view.topMargin
+            const max = Math.max(min, view.originY + view.contentHeight + view.bottomMargin
+                                      - view.height)
+            view.contentY = Math.max(min, Math.min(max, view.contentY - delta))
         }
     }
 }

@@ -49,7 +49,10 @@ Item {
                 Layout.fillWidth: true
                 text: stat.label
                 font.pixelSize: 12 // 11.5 rounded: pixel sizes are whole
-                color: Material.hintTextColor
+                color: Theme.hint
+                // A long word in a narrow window shrinks a little before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

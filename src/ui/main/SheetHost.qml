@@ -56,6 +56,10 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        FocusInSight {
+            flickable: scroller
+        }
+
         FocusScope {
             id: holder
             focus: true

@@ -43,7 +43,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 font.pixelSize: 12
-                color: Material.hintTextColor
+                color: Theme.hint
             }
         }
     }

@@ -75,6 +75,11 @@ Page {
             topPadding: page.barHeight
         }
 
+        FocusInSight {
+            flickable: flick
+            topInset: page.barHeight
+        }
+
         Readable {
             id: body
             y: page.expandedHeight
@@ -119,7 +124,7 @@ Page {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            color: Material.hintTextColor
+                            color: Theme.hint
                         }
                     }
                 }
@@ -179,25 +184,57 @@ Page {
                         Layout.minimumHeight: 48
                         text: kind === OrgPage.Manage ? App.t("manage")
                             : member ? App.t("member") : App.t("join")
-                        icon.source: kind === OrgPage.Manage ? "qrc:/Zawadio/icons/dashboard.svg"
-                                   : member ? "qrc:/Zawadio/icons/check_circle.svg"
-                                   : controller.joining ? ""
-                                   : "qrc:/Zawadio/icons/person_add.svg"
-                        leftPadding: controller.joining ? 44 : 16
-                        enabled: !(kind === OrgPage.Join && controller.joining)
-                        Material.foreground: member ? Colors.successGreen : Theme.primary
-                        icon.color: member ? Colors.successGreen
-                                  : enabled ? Theme.primary : Material.hintTextColor
+                        readonly property bool busy: kind === OrgPage.Join && controller.joining
+                        readonly property color tint: member ? Colors.successGreen
+                                                    : enabled ? Theme.primary : Theme.hint
+                        leftPadding: 16
+                        rightPadding: 16
+                        enabled: !busy
+                        Material.foreground: tint
                         onClicked: kind === OrgPage.Manage ? controller.manage()
                                  : member ? controller.leave() : controller.join()
 
-                        BusyIndicator {
-                            visible: controller.joining && membershipButton.kind === OrgPage.Join
-                            running: visible
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 12
-                            width: 26
-                            height: 26
+                        // The icon, or the busy spinner in its place while joining.
+                        contentItem: Item {
+                            implicitWidth: membershipRow.implicitWidth
+                            implicitHeight: membershipRow.implicitHeight
+                            Row {
+                                id: membershipRow
+                                anchors.centerIn: parent
+                                spacing: 8
+                                Item {
+                                    width: 22
+                                    height: 22
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Icon {
+                                        anchors.centerIn: parent
+                                        visible: !membershipButton.busy
+                                        symbol: membershipButton.kind === OrgPage.Manage
+                                                ? "dashboard"
+                                                : membershipButton.member ? "check_circle"
+                                                                          : "person_add"
+                                        size: 20
+                                        color: membershipButton.tint
+                                    }
+                                    BusyIndicator {
+                                        objectName: "joinBusy"
+                                        anchors.centerIn: parent
+                                        width: 28
+                                        height: 28
+                                        visible: membershipButton.busy
+                                        running: visible
+                                    }
+                                }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth,
+                                                    membershipButton.availableWidth - 30)
+                                    text: membershipButton.text
+                                    font: membershipButton.font
+                                    color: membershipButton.tint
+                                    elide: Text.ElideRight
+                                }
+                            }
                         }
                     }
                 }
@@ -289,7 +326,7 @@ Page {
                     Layout.rightMargin: 16
                     Layout.topMargin: 8
                     text: App.t("no_events_yet")
-                    color: Material.hintTextColor
+                    color: Theme.hint
                 }
 
                 Item {
@@ -340,6 +377,7 @@ Page {
                 text: App.t("back")
                 symbol: "arrow_back"
                 symbolColor: "white"
+                surroundColor: Colors.brandNavy
                 onClicked: Navigator.close(page, false)
             }
             Label {
@@ -358,6 +396,7 @@ Page {
                 text: App.t("share")
                 symbol: "qr_code"
                 symbolColor: "white"
+                surroundColor: Colors.brandNavy
                 onClicked: controller.share()
             }
         }

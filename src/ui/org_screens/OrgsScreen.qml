@@ -92,7 +92,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "search"
                     size: 22
-                    color: Material.hintTextColor
+                    color: Theme.hint
                 }
                 IconButton {
                     objectName: "clearSearch"
@@ -102,7 +102,7 @@ Page {
                     visible: searchField.text !== ""
                     text: App.t("clear_search")
                     symbol: "close"
-                    symbolColor: Material.hintTextColor
+                    symbolColor: Theme.hint
                     onClicked: {
                         searchField.clear()
                         searchField.forceActiveFocus(Qt.OtherFocusReason)
@@ -121,6 +121,11 @@ Page {
                 orientation: ListView.Horizontal
                 spacing: 8
                 clip: true
+
+                FocusInSight {
+                    flickable: chips
+                    margin: 8
+                }
                 boundsBehavior: Flickable.StopAtBounds
                 model: directory.showCategories ? [""].concat(directory.categories) : []
 
@@ -218,7 +223,16 @@ Page {
                 cellHeight: 104
                 model: directory.model
                 boundsBehavior: Flickable.DragOverBounds
-                ScrollBar.vertical: ScrollBar {}
+                // In the margin beside the view, never over the tiles' edges.
+                ScrollBar.vertical: ScrollBar {
+                    parent: grid.parent
+                    anchors.top: grid.top
+                    anchors.bottom: grid.bottom
+                    anchors.right: parent.right
+                }
+                FocusInSight {
+                    flickable: grid
+                }
                 delegate: Cell {
                     width: grid.cellWidth
                     height: grid.cellHeight
@@ -245,7 +259,16 @@ Page {
                 bottomMargin: 16
                 model: directory.model
                 boundsBehavior: Flickable.DragOverBounds
-                ScrollBar.vertical: ScrollBar {}
+                // In the margin beside the view, never over the tiles' edges.
+                ScrollBar.vertical: ScrollBar {
+                    parent: list.parent
+                    anchors.top: list.top
+                    anchors.bottom: list.bottom
+                    anchors.right: parent.right
+                }
+                FocusInSight {
+                    flickable: list
+                }
                 delegate: Cell {
                     width: list.width
                     height: 104

@@ -39,7 +39,7 @@ ColumnLayout {
         text: App.t("qr_scan_to_donate")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        color: Material.hintTextColor
+        color: Theme.hint
     }
 
     Rectangle {
