@@ -73,7 +73,8 @@ private slots:
         QVERIFY(help.endsWith(u'\n'));
         for (const char* option :
              {"-h, --help", "-v, --version", "ZAWADIO_BASE_URL", "ZAWADIO_REPORT_FIRST_FRAME",
-              "ZAWADIO_QUIT_AFTER_FIRST_FRAME", "ZAWADIO_QUIT_DELAY_MS"})
+              "ZAWADIO_REPORT_SHELL_LOADED", "ZAWADIO_QUIT_AFTER_FIRST_FRAME",
+              "ZAWADIO_QUIT_DELAY_MS"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 };

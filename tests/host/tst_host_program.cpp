@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -127,6 +128,61 @@ private slots:
         const qint64 ms = reports.next().captured(1).toLongLong();
         QVERIFY(ms > 0 && ms < 60'000);
         QVERIFY2(!reports.hasNext(), "the first frame was reported twice");
+    }
+
+    // With the shell switch the program reports the frame that shows the tabs with their first
+    // answers, after its first frame, once; and it closes only after that frame.
+    void reportsTheLoadedShellAfterTheFirstFrame() {
+#ifndef ZAWADIO_DEMO_SERVICE
+        QSKIP("needs the demo service of the build tree");
+#else
+        QProcess service;
+        service.start(QStringLiteral(ZAWADIO_DEMO_SERVICE),
+                      {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY2(service.waitForStarted(), qPrintable(service.errorString()));
+        const auto stopService = qScopeGuard([&service] {
+            service.terminate();
+            if (!service.waitForFinished(5000))
+                service.kill();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(service.canReadLine(), 30'000);
+        const QString url = QString::fromUtf8(service.readLine()).trimmed();
+        QVERIFY2(url.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(url));
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+        env.insert(QStringLiteral("ZAWADIO_BASE_URL"), url);
+        env.insert(QStringLiteral("ZAWADIO_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ZAWADIO_REPORT_SHELL_LOADED"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ZAWADIO_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+
+        const Finished result = run({}, env);
+        QVERIFY2(result.ok, qPrintable(result.err));
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        const auto reported = [&](const char* name) {
+            const QRegularExpression line(QStringLiteral("^%1 (\\d+)$").arg(QLatin1String(name)),
+                                          QRegularExpression::MultilineOption);
+            QList<qint64> values;
+            for (auto it = line.globalMatch(result.err); it.hasNext();)
+                values.append(it.next().captured(1).toLongLong());
+            return values;
+        };
+        const QList<qint64> firstFrame = reported("first-frame-ms");
+        const QList<qint64> shellLoaded = reported("shell-loaded-ms");
+        QVERIFY2(firstFrame.size() == 1, qPrintable(result.err));
+        QVERIFY2(shellLoaded.size() == 1, qPrintable(result.err));
+        QVERIFY(shellLoaded.first() >= firstFrame.first());
+        QVERIFY(shellLoaded.first() < 60'000);
+        // The loaded shell comes last: the window closed after it, not after the first frame.
+        QVERIFY(result.err.indexOf(QLatin1String("shell-loaded-ms")) >
+                result.err.indexOf(QLatin1String("first-frame-ms")));
+#endif
     }
 };
 

@@ -20,6 +20,7 @@ Item {
         when: windowShown
 
         function initTestCase() {
+            verify(!root.shellLoaded)
             verify(Service.start([]))
             App.runStart()
             tryVerify(function () { return root.screen.objectName === "shell" }, 30000)
@@ -101,6 +102,16 @@ Item {
             verify(findChild(shell, "navRail").visible)
             verify(!bar.visible)
             verify(findChild(findChild(shell, "navRail"), "tab-1").selected)
+        }
+
+        // The start-up measurement's "shell loaded": home, the directory and the events all
+        // have their first answers.
+        function test_shellLoadedOnceHomeDirectoryAndEventsAnswered() {
+            tryVerify(function () { return root.shellLoaded }, 10000)
+            const shell = root.screen
+            compare(findChild(shell, "homeScreen").controller.loader.status, ApiLoader.Content)
+            compare(findChild(shell, "orgsScreen").directory.view, OrgDirectory.Items)
+            compare(findChild(shell, "eventsScreen").controller.view, EventsController.List)
         }
     }
 }

@@ -46,6 +46,8 @@ Card {
                 visible: status === Image.Ready
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
+                sourceSize.width: Math.ceil(avatar.width * Screen.devicePixelRatio)
+                sourceSize.height: Math.ceil(avatar.height * Screen.devicePixelRatio)
                 layer.enabled: visible
                 layer.effect: OpacityMask {
                     maskSource: Rectangle {

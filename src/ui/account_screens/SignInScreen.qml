@@ -57,6 +57,8 @@ Page {
                     Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
                     Layout.bottomMargin: 8
                     source: "qrc:/assets/img/logo.png"
+            // Decoded at twice its largest drawn height, once for every screen showing it.
+            sourceSize.height: 160
                     fillMode: Image.PreserveAspectFit
                     mipmap: true
                     Accessible.role: Accessible.Graphic

@@ -2,7 +2,9 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Zawadio
 
-// An organisation's logo in a white circle with a soft shadow.
+// An organisation's logo in a white circle with a soft shadow. Lists hold many of these, so the
+// shadow is two faint circles rather than a blurred copy, and the picture is cut round with a
+// shared circle picture as its mask: one drawing layer per logo and nothing else offscreen.
 Item {
     id: logo
 
@@ -12,13 +14,21 @@ Item {
     implicitWidth: diameter
     implicitHeight: diameter
 
-    DropShadow {
+    Rectangle {
         anchors.fill: disc
-        source: disc
-        radius: 6
-        samples: 13
-        verticalOffset: 1
-        color: "#33000000"
+        anchors.topMargin: 1
+        anchors.bottomMargin: -2
+        anchors.leftMargin: -1
+        anchors.rightMargin: -1
+        radius: width / 2
+        color: "#0f000000"
+    }
+    Rectangle {
+        anchors.fill: disc
+        anchors.topMargin: 1
+        anchors.bottomMargin: -1
+        radius: width / 2
+        color: "#1a000000"
     }
 
     Rectangle {
@@ -36,11 +46,15 @@ Item {
         fallbackIcon: "groups"
         layer.enabled: true
         layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: logo.diameter - 4
-                height: logo.diameter - 4
-                radius: width / 2
-            }
+            maskSource: circle
         }
+    }
+
+    Image {
+        id: circle
+        visible: false
+        source: "qrc:/Zawadio/icons/circle_mask.svg"
+        sourceSize.width: 128
+        sourceSize.height: 128
     }
 }

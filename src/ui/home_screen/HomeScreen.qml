@@ -10,6 +10,8 @@ Page {
     title: App.t("home")
     padding: 0
 
+    readonly property alias controller: controller
+
     background: Rectangle {
         color: Theme.page
     }

@@ -56,11 +56,33 @@ FocusScope {
         opacity: entryLayer.shown
     }
 
-    LayerPicture {
+    // The picture, rendered once from the layers under it as the sheet or dialog opens and kept
+    // in the scene graph (never read back into main memory). It is drawn from the start: until
+    // it has been rendered it is empty, and then it shows exactly what it covers.
+    ShaderEffectSource {
         id: picture
         objectName: "backdrop"
+
+        // Whether the picture has been rendered, and the size of the item it shows.
+        property bool taken: false
+        property size takenSize
+
         anchors.fill: parent
-        visible: !entryLayer.isPage && entryLayer.pictureFits && !entryLayer.closing
+        visible: !entryLayer.isPage && !entryLayer.closing && (!taken || entryLayer.pictureFits)
+        live: false
+        hideSource: false
+
+        onScheduledUpdateCompleted: {
+            if (!sourceItem)
+                return
+            takenSize = Qt.size(sourceItem.width, sourceItem.height)
+            taken = true
+        }
+
+        function take(item) {
+            sourceItem = item
+            scheduleUpdate()
+        }
     }
 
     // The dimmed area around a sheet or dialog; a tap on it closes the sheet or dialog.

@@ -19,6 +19,11 @@ Item {
         { icon: "person", label: App.t("account") }
     ]
     readonly property alias tabScreens: tabStack
+    // Home, the directory and the events have their first answers (or errors) to show.
+    readonly property bool loaded: homeTab.controller.loader !== null
+                                   && homeTab.controller.loader.status !== ApiLoader.Loading
+                                   && orgsTab.directory.view !== OrgDirectory.Loading
+                                   && eventsTab.controller.view !== EventsController.Loading
 
     NavRail {
         id: rail
@@ -51,9 +56,15 @@ Item {
         anchors.bottomMargin: shell.wide ? 0 : bottomBar.height
         currentIndex: App.tab
 
-        HomeScreen {}
-        OrgsScreen {}
-        EventsScreen {}
+        HomeScreen {
+            id: homeTab
+        }
+        OrgsScreen {
+            id: orgsTab
+        }
+        EventsScreen {
+            id: eventsTab
+        }
         AccountScreen {}
     }
 

@@ -19,6 +19,8 @@ Item {
             Layout.preferredWidth: 230
             Layout.preferredHeight: implicitWidth > 0 ? 230 * implicitHeight / implicitWidth : 0
             source: "qrc:/assets/img/logo.png"
+            // Decoded at twice its largest drawn height, once for every screen showing it.
+            sourceSize.height: 160
             fillMode: Image.PreserveAspectFit
             mipmap: true
             Accessible.role: Accessible.Graphic

@@ -23,6 +23,8 @@ Item {
             Layout.preferredWidth: 200
             Layout.preferredHeight: implicitWidth > 0 ? 200 * implicitHeight / implicitWidth : 0
             source: "qrc:/assets/img/logo.png"
+            // Decoded at twice its largest drawn height, once for every screen showing it.
+            sourceSize.height: 160
             fillMode: Image.PreserveAspectFit
             mipmap: true
             Accessible.role: Accessible.Graphic

@@ -15,6 +15,8 @@ Page {
                                       : !App.started ? "start"
                                       : "shell-" + App.lang
     readonly property var screen: screenLoader.item
+    // The tab shell is up and its tabs have their first answers (for start-up measurements).
+    readonly property bool shellLoaded: screen !== null && screen.loaded === true
     // The layers of the navigation stack on screen, bottom first, and the content of the top one.
     property var layers: []
     readonly property Item topLayer: layers.length > 0 ? layers[layers.length - 1] : null
