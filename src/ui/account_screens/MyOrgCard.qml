@@ -190,13 +190,13 @@ Card {
             }
         }
 
-        // Side by side when both labels fit, else one above the other.
+        // Side by side (each half the width) when both labels fit, else one above the other.
         GridLayout {
             id: cardButtons
             Layout.fillWidth: true
             visible: card.loaded
-            columns: qrButton.implicitWidth + dashboardButton.implicitWidth + columnSpacing
-                     <= width ? 2 : 1
+            columns: 2 * Math.max(qrButton.implicitWidth, dashboardButton.implicitWidth)
+                     + columnSpacing <= width ? 2 : 1
             columnSpacing: 10
             rowSpacing: 4
 

@@ -61,12 +61,20 @@ ColumnLayout {
         }
     }
 
-    Label {
-        objectName: "introHeading"
+    // Held in an item whose height is the text's wrapped height, so the first card always
+    // starts below the last line.
+    Item {
         Layout.fillWidth: true
         visible: block.listed && !block.mobileMoney
-        text: App.t("pay_manually_intro")
-        wrapMode: Text.Wrap
+        implicitHeight: intro.height
+
+        Label {
+            id: intro
+            objectName: "introHeading"
+            width: parent.width
+            text: App.t("pay_manually_intro")
+            wrapMode: Text.Wrap
+        }
     }
 
     Repeater {
