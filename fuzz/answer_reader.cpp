@@ -44,11 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const bool strict = isStrictJson(body);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(body);
+    // decode() is lazy: the text must be made for the decoder to look at the bytes.
+    [[maybe_unused]] const QString text = decoder.decode(body);
     const bool utf8 = !decoder.hasError();
-    if (strict && utf8) {
-        // Qt's parser must take every text the scanner lets through, but for numbers beyond the
-        // range of a double (1e400, 1e-400), which JSON leaves to the reader and Qt refuses.
+    const QByteArray trimmed = body.trimmed();
+    const bool container = trimmed.startsWith('{') || trimmed.startsWith('[');
+    if (strict && utf8 && container) {
+        // Qt's parser must take every array or object the scanner lets through, but for numbers
+        // beyond the range of a double (1e400, 1e-400), which JSON leaves to the reader and Qt
+        // refuses. (Qt takes no other value at the top; an answer must be an object anyway.)
         QJsonParseError error;
         (void)QJsonDocument::fromJson(body, &error);
         ZAWADIO_FUZZ_CHECK(error.error == QJsonParseError::NoError ||

@@ -40,7 +40,8 @@ void readEveryMember(const QJsonObject& record, int depth) {
             ZAWADIO_FUZZ_CHECK(double(integer) == std::trunc(value.toDouble()));
         }
         ZAWADIO_FUZZ_CHECK(records::flag(record, key) == (value == QJsonValue(true)));
-        ZAWADIO_FUZZ_CHECK(records::shown(record, key) != QLatin1String("-0"));
+        if (value.isDouble())
+            ZAWADIO_FUZZ_CHECK(records::shown(record, key) != QLatin1String("-0"));
         (void)records::number(record, key);
         (void)records::optionalText(record, key);
         (void)records::object(record, key);

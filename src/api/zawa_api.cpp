@@ -227,7 +227,8 @@ QJsonObject ZawaApi::read(const QString& action, int status, const QByteArray& b
         throw unreadableFailure();
     // Stateless, so a multi-byte sequence cut off at the end counts as malformed too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(body);
+    // decode() is lazy: the text must be made for the decoder to look at the bytes.
+    [[maybe_unused]] const QString text = decoder.decode(body);
     if (decoder.hasError())
         throw unreadableFailure();
     // A byte order mark in front of the text is passed over, as the decoder does.
