@@ -221,6 +221,10 @@ constexpr Row kRows[] = {
     {"csv_status",           "Status", "Hali"},
     {"csv_reference",        "Reference", "Kumbukumbu"},
     {"csv_files",            "CSV files", "Faili za CSV"},
+    // Links and desktop notifications
+    {"link_refused",         "This link cannot be opened in Zawadio.", "Kiungo hiki hakiwezi kufunguliwa katika Zawadio."},
+    {"new_notification",     "You have 1 new notification", "Una arifa 1 mpya"},
+    {"new_notifications",    "You have {n} new notifications", "Una arifa {n} mpya"},
 };
 // clang-format on
 

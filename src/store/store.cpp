@@ -50,6 +50,19 @@ QCoro::Task<> Store::write(QString key, QString value) {
                          m_preferencesFile.toStdString());
 }
 
+bool Store::writePreferenceNow(const QString& key, const QString& value) {
+    if (key == tokenKey)
+        return false;
+    try {
+        QSettings& settings = preferences();
+        settings.setValue(key, value);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 QCoro::Task<> Store::deleteToken() {
     co_await m_secrets->remove(tokenEntry);
 }
