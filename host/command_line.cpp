@@ -38,8 +38,12 @@ QString versionText() {
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: zawadio [OPTION]...\n"
+        "Usage: zawadio [OPTION]... [LINK]...\n"
         "Find charities and community groups in Tanzania and give to them by mobile money.\n"
+        "\n"
+        "Links: zawadio://charity/ID, zawadio://group/ID, zawadio://event/ID and the\n"
+        "service's donation links open that page. When Zawadio already runs, its window comes\n"
+        "to the front and opens them.\n"
         "\n"
         "Options:\n"
         "  -h, --help     show this help and exit\n"
@@ -56,7 +60,8 @@ QString helpText() {
         "                                    loaded tabs with the switch above)\n"
         "  ZAWADIO_QUIT_DELAY_MS=N           with the above, keep the window open N ms longer\n"
         "\n"
-        "Exit status: 0 when the window was closed, 1 when the app could not start in it,\n"
+        "Exit status: 0 when the window was closed or the running window took the links,\n"
+        "1 when the app could not start in it,\n"
         "2 for a wrong command line.\n");
 }
 

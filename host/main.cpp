@@ -5,14 +5,20 @@
 #include "app_window.h"
 #include "build_info.h"
 #include "command_line.h"
+#include "desktop_notifications.h"
 #include "desktop_services.h"
 #include "first_frame_reveal.h"
 #include "launch_hooks.h"
+#include "portal_dialogs.h"
+#include "single_instance.h"
+
+#include "api/base_url.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickView>
 
+#include <chrono>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -36,6 +42,7 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    zawadio::preferPortalDialogs();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Zawadio"));
     QGuiApplication::setApplicationName(QStringLiteral("Zawadio"));
@@ -44,11 +51,30 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zawadio::appId));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/zawadio/host/icon.png")));
 
+    // One window: a start while the program already runs hands its links to that run and ends.
+    // When no run answers, this one opens its own window and takes the later starts.
+    const QString serviceKey =
+        zawadio::chooseBaseUrl(zawadio::builtInBaseUrl(), qEnvironmentVariable("ZAWADIO_BASE_URL"))
+            .toString();
+    zawadio::SingleInstance instance(zawadio::SingleInstance::serverNameFor(serviceKey));
+    if (instance.handOver(commandLine.appArguments, std::chrono::seconds(2)))
+        return 0;
+    instance.listen();
+
     zawadio::registerDesktopServices();
+    zawadio::PlatformServices::registerNotifier(std::make_unique<zawadio::FreedesktopNotifier>(
+        QDBusConnection::sessionBus(), QString::fromLatin1(zawadio::appId)));
 
     zawadio::AppWindow window;
     zawadio::installLaunchHooks(window.reveal(), window.view());
+    QObject::connect(&instance, &zawadio::SingleInstance::received, &window,
+                     [&window](const QStringList& arguments) {
+                         zawadio::receiveHandOver(window.view(), arguments);
+                     });
 
-    // The app receives the arguments that are not the program's options; it does not use them.
-    return zawadio::runAppWindow(window, &zawadio::appMain, commandLine.appArguments);
+    // The app receives the arguments that are not the program's options: the links to open.
+    const int exitCode = zawadio::runAppWindow(window, &zawadio::appMain, commandLine.appArguments);
+    // The notifier talks over the bus of this application: it goes before the application does.
+    zawadio::PlatformServices::registerNotifier(nullptr);
+    return exitCode;
 }

@@ -218,8 +218,13 @@ QCoro::Task<> AppState::refresh() {
 }
 
 QCoro::Task<> AppState::refreshQuietly() {
+    const bool wasSignedIn = signedIn();
+    const int unread = notificationCount();
     try {
         co_await refresh();
+        // Only news for the same user counts: a sign-in in between brings its own count.
+        if (wasSignedIn && signedIn() && notificationCount() > unread)
+            emit unreadRose(notificationCount() - unread);
     } catch (const ApiException& failure) {
         if (failure.sessionEnded)
             signedOut();

@@ -128,6 +128,8 @@ signals:
     void tabChanged();
     void themeModeChanged();
     void storeWarningChanged();
+    // A quiet refresh found `added` more unread notifications than the app knew of.
+    void unreadRose(int added);
 
 private:
     void setThemeMode(ThemeMode mode);

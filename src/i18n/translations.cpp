@@ -234,6 +234,11 @@ constexpr Row kRows[] = {
     {"method_cash",          "Cash", "Pesa taslimu"},
     {"method_bank_transfer", "Bank transfer", "Benki"},
     {"export_file_name",     "zawadio-donations", "zawadio-michango"},
+
+    // Links and desktop notifications
+    {"link_refused",         "This link cannot be opened in Zawadio.", "Kiungo hiki hakiwezi kufunguliwa katika Zawadio."},
+    {"new_notification",     "You have 1 new notification", "Una arifa 1 mpya"},
+    {"new_notifications",    "You have {n} new notifications", "Una arifa {n} mpya"},
 };
 // clang-format on
 

@@ -91,6 +91,19 @@ QCoro::Task<> Store::write(QString key, QString value) {
         throw StoreError("preferences file cannot be written: " + m_preferencesFile.toStdString());
 }
 
+bool Store::writePreferenceNow(const QString& key, const QString& value) {
+    if (key == tokenKey)
+        return false;
+    try {
+        QSettings& settings = preferences();
+        settings.setValue(key, value);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 QCoro::Task<> Store::deleteToken() {
     try {
         co_await m_secrets->remove(tokenEntry);

@@ -13,12 +13,14 @@ class QSettings;
 
 namespace zawadio {
 
-// The three values that survive a restart: "lang" and "theme" in the preferences file, "token"
-// in the protected credential store. Failures of either store reach the caller as StoreError.
+// The values that survive a restart: "lang", "theme" and the window's "window" placement in the
+// preferences file, "token" in the protected credential store. Failures of either store reach the
+// caller as StoreError.
 class Store {
 public:
     static inline const QString langKey = QStringLiteral("lang");
     static inline const QString themeKey = QStringLiteral("theme");
+    static inline const QString windowKey = QStringLiteral("window");
     static inline const QString tokenKey = QStringLiteral("token");
     // The name of the token's entry in the credential store. Windows' credential store files an
     // entry under this name alone, whatever the service, so it carries the app's name; an entry
@@ -38,6 +40,9 @@ public:
     // The token reads as none while it is marked void.
     QCoro::Task<std::optional<QString>> read(QString key);
     QCoro::Task<> write(QString key, QString value);
+    // Writes a preference (never the token) before returning: for the last moments of the
+    // program, when nothing waits for a coroutine any more. False when it could not be written.
+    bool writePreferenceNow(const QString& key, const QString& value);
     // Removes the session token and nothing else. When the credential store cannot remove it,
     // the token is marked void before the StoreError reaches the caller.
     QCoro::Task<> deleteToken();

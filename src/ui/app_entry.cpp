@@ -1,7 +1,12 @@
 #include "app_entry.h"
 
 #include "app_state/app_state.h"
+#include "common/back_online.h"
 #include "main/engine_setup.h"
+#include "navigation/app_links.h"
+#include "platform/desktop_alerts.h"
+#include "platform/window_attention.h"
+#include "platform/window_placement.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -10,7 +15,6 @@
 namespace zawadio {
 
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
-    Q_UNUSED(arguments);
     QPointer<QQuickView> guard(view);
     AppState& state = app();
     prepareEngine(*view->engine());
@@ -18,6 +22,11 @@ QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
     co_await state.loadTheme();
     if (!guard)
         co_return false;
+    // The window opens where and as large as it was left, and remembers it again when it closes.
+    co_await restorePlacement(view, state.store());
+    if (!guard)
+        co_return false;
+    keepPlacement(view, state.store());
 
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setSource(QUrl(QString::fromLatin1(rootAddress)));
@@ -26,8 +35,19 @@ QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
             qWarning("%s", qPrintable(error.toString()));
         co_return false;
     }
+    QObject::connect(&state, &AppState::unreadRose, view, &noticeNewNotifications);
     state.runStart();
+    // Screens showing the connection error try again once the network is back.
+    BackOnline::instance().watchSystem();
+    if (!arguments.isEmpty())
+        LinkInbox::instance().receive(arguments);
     co_return true;
+}
+
+void receiveHandOver(QWindow* window, const QStringList& arguments) {
+    bringToFront(window);
+    if (!arguments.isEmpty())
+        LinkInbox::instance().receive(arguments);
 }
 
 } // namespace zawadio

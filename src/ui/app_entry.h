@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 class QQuickView;
+class QWindow;
 
 namespace zawadio {
 
@@ -12,7 +13,12 @@ namespace zawadio {
 // engine and registered the platform services; the entry point takes the application state,
 // waits for the stored theme, puts the root `ZawadioApp` into the view and starts the session
 // without waiting for it. Gives false when the root cannot be created. The command-line
-// arguments are handed on and not used.
+// arguments are links (`zawadio://charity/12`, a donation link of the service): their pages open
+// once the session has started.
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments);
+
+// The command line of a later start of the program, handed to the running one: its window comes
+// to the front and its links open as above.
+void receiveHandOver(QWindow* window, const QStringList& arguments);
 
 } // namespace zawadio

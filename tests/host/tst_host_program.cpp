@@ -3,6 +3,8 @@
 // must really appear (the first-frame report), and closing it must end the process with exit
 // code 0. Its command-line answers must come without a display.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -183,6 +185,56 @@ private slots:
         QVERIFY(result.err.indexOf(QLatin1String("shell-loaded-ms")) >
                 result.err.indexOf(QLatin1String("first-frame-ms")));
 #endif
+    }
+
+    // A second start while the first runs hands its link over and ends with 0; the first keeps
+    // its window. Once the first is gone, a start opens its own window again even though the
+    // first one's socket file may be left behind (it was killed, not closed).
+    void secondStartHandsOverToTheFirst() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("run")));
+        QFile::setPermissions(home.filePath("run"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath("run"));
+        env.insert(QStringLiteral("ZAWADIO_BASE_URL"),
+                   QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
+        env.insert(QStringLiteral("ZAWADIO_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+
+        const auto startFirst = [&env](QProcess& program) {
+            program.setProcessEnvironment(env);
+            program.setReadChannel(QProcess::StandardError);
+            program.start(QStringLiteral(ZAWADIO_PROGRAM), {});
+            if (!program.waitForStarted())
+                return false;
+            QByteArray errors;
+            while (!errors.contains("first-frame-ms") && program.waitForReadyRead(30'000))
+                errors += program.readAllStandardError();
+            return errors.contains("first-frame-ms");
+        };
+
+        QProcess first;
+        QVERIFY(startFirst(first));
+        const Finished second = run({QStringLiteral("zawadio://charity/12")}, env);
+        QVERIFY2(second.ok, qPrintable(second.err));
+        QCOMPARE(second.exitCode, 0);
+        QVERIFY2(!second.err.contains(QStringLiteral("first-frame-ms")),
+                 "the second start opened a window of its own");
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // A crash leaves the socket behind: the next start must not be blocked by it.
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QProcess next;
+        QVERIFY2(startFirst(next), "a stale socket kept the program from starting");
+        next.terminate();
+        QVERIFY(next.waitForFinished());
     }
 };
 

@@ -30,7 +30,7 @@ resolved=$(ldd "$prefix/bin/zawadio" | sed -n 's/^\s*libapp\.so => \(\S*\).*/\1/
     fail "bin/zawadio loads libapp.so from '$resolved'"
 
 desktop="$prefix/share/applications/$id.desktop"
-for line in "Exec=zawadio" "Icon=$id" "Name=Zawadio" "Name[sw]=Zawadio" "StartupWMClass=Zawadio"; do
+for line in "Exec=zawadio %u" "MimeType=x-scheme-handler/zawadio;" "Icon=$id" "Name=Zawadio" "Name[sw]=Zawadio" "StartupWMClass=Zawadio"; do
     grep -qxF "$line" "$desktop" || fail "$id.desktop has no line '$line'"
 done
 for key in GenericName Comment; do

@@ -59,4 +59,5 @@ private slots:
     void savedPicturesDecodeAndCarryTheLink_data();
     void savedPicturesDecodeAndCarryTheLink();
     void copyLinkFillsClipboardClosesSheetAndSaysSo();
+    void suggestedFileIsInPicturesOrHome();
 };

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,7 @@ void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
         QSvgRenderer renderer(document);
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.defaultSize(), QSize(qr::pngSize, qr::pngSize));
+        // Drawn over a clear picture: whatever the file leaves clear stays clear.
         picture = QImage(qr::pngSize, qr::pngSize, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
@@ -153,20 +156,29 @@ void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
         QCOMPARE(reader.text(QStringLiteral("Description")), link);
         picture = reader.read();
         QCOMPARE(picture.size(), QSize(qr::pngSize, qr::pngSize));
-        QCOMPARE(readOnce(file), link);
     }
-    // Clear around the modules, navy modules; the quiet margin in the sheet's proportion.
-    QCOMPARE(qAlpha(picture.pixel(5, 5)), 0);
-    const int margin = qr::pngSize * qr::sheetMargin / qr::sheetSize;
-    QCOMPARE(qAlpha(picture.pixel(margin - 2, margin + 10)), 0);
-    QCOMPARE(picture.pixelColor(margin + 4, margin + 4).rgb(), QColor(0x1E2050).rgb());
-    // Flattened on white, as a printer would, the code reads as the link.
-    QImage printed(picture.size(), QImage::Format_RGB32);
-    printed.fill(Qt::white);
-    QPainter(&printed).drawImage(0, 0, picture);
-    const QString flat = dir.filePath(QStringLiteral("printed.png"));
-    QVERIFY(printed.save(flat));
-    QCOMPARE(readOnce(flat), link);
+    // Opaque white wherever there is no module, so the poster reads on any background.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(qr::pngSize - 1, qr::pngSize - 1)})
+        QCOMPARE(picture.pixelColor(corner), QColor(Qt::white));
+    // A quiet zone of four modules: the first dark pixel on the diagonal (the corner of the
+    // finder pattern) lies four modules in, within a pixel.
+    const int modules = qr::encode(link).getSize();
+    const qreal module = qreal(qr::pngSize) / (modules + 2 * qr::quietModules);
+    int firstDark = 0;
+    while (firstDark < qr::pngSize && picture.pixelColor(firstDark, firstDark) == Qt::white)
+        ++firstDark;
+    QVERIFY2(firstDark >= int(4 * module) - 1, qPrintable(QString::number(firstDark)));
+    QCOMPARE(picture.pixelColor(firstDark + 2, firstDark + 2).rgb(), QColor(0x1E2050).rgb());
+    // Flattened on white, as a printer would, and on black, as a dark slide or wall would show
+    // it, the code reads as the link.
+    for (const QColor ground : {QColor(Qt::white), QColor(Qt::black)}) {
+        QImage shown(picture.size(), QImage::Format_RGB32);
+        shown.fill(ground);
+        QPainter(&shown).drawImage(0, 0, picture);
+        const QString flat = dir.filePath(QStringLiteral("flat-%1.png").arg(ground.name()));
+        QVERIFY(shown.save(flat));
+        QCOMPARE(readOnce(flat), link);
+    }
 }
 
 void QrCodeTest::copyLinkFillsClipboardClosesSheetAndSaysSo() {
@@ -194,4 +206,24 @@ void QrCodeTest::copyLinkFillsClipboardClosesSheetAndSaysSo() {
     QCOMPARE(Messages::instance().text(), QStringLiteral("Link copied."));
     QVERIFY(!Messages::instance().error());
     PlatformServices::registerClipboard(nullptr);
+}
+
+// The save dialog opens in the Pictures folder (the home folder without one), never in the
+// working folder, with a name made only of the record's letters and digits.
+void QrCodeTest::suggestedFileIsInPicturesOrHome() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const QJsonObject org{{"type", "charity"}, {"id", "../7"}};
+
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QDir(pictures).removeRecursively();
+    QCOMPARE(Orgs::instance().suggestedQrFile(org),
+             QUrl::fromLocalFile(QDir(home.path()).filePath("zawadio-qr-charity-7.png")));
+
+    QVERIFY(QDir().mkpath(pictures));
+    const QUrl inPictures = Orgs::instance().suggestedQrFile(org);
+    QCOMPARE(inPictures, QUrl::fromLocalFile(QDir(pictures).filePath("zawadio-qr-charity-7.png")));
+    QCOMPARE(Orgs::folderOf(inPictures), QUrl::fromLocalFile(pictures));
 }

@@ -2,6 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "common/api_loader.h"
+#include "common/back_online.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
@@ -195,3 +196,47 @@ void ApiLoaderTest::lateAnswerForDeletedLoaderChangesNothing() {
 }
 
 #include "test_api_loader.moc"
+
+void ApiLoaderTest::backOnlineRetriesTheConnectionErrorOnce_data() {
+    QTest::addColumn<QString>("failure"); // empty: the loader shows its answer
+    QTest::addColumn<bool>("retried");
+    QTest::newRow("connection error") << app().api().noConnection() << true;
+    QTest::newRow("the service refused") << QStringLiteral("Organisation not found.") << false;
+    QTest::newRow("answer on screen") << QString() << false;
+}
+
+void ApiLoaderTest::backOnlineRetriesTheConnectionErrorOnce() {
+    QFETCH(QString, failure);
+    QFETCH(bool, retried);
+    BackOnline& network = BackOnline::instance();
+    network.reachabilityChanged(QNetworkInformation::Reachability::Online);
+    FakeService service;
+    ApiLoader loader(service.loadFunction());
+    loader.start();
+    if (failure.isEmpty()) {
+        service.last().succeed(firstAnswer);
+        QTRY_COMPARE(loader.status(), ApiLoader::Status::Content);
+    } else {
+        service.last().fail(failure);
+        QTRY_COMPARE(loader.status(), ApiLoader::Status::Failed);
+    }
+
+    // Still online, or a report that says nothing: no news, nothing is sent.
+    network.reachabilityChanged(QNetworkInformation::Reachability::Online);
+    network.reachabilityChanged(QNetworkInformation::Reachability::Unknown);
+    QCOMPARE(service.callCount(), 1);
+
+    network.reachabilityChanged(QNetworkInformation::Reachability::Disconnected);
+    QCOMPARE(service.callCount(), 1);
+    network.reachabilityChanged(QNetworkInformation::Reachability::Online);
+    QCOMPARE(service.callCount(), retried ? 2 : 1);
+    if (!retried)
+        return;
+    // The loading view shows, as after "Try again"; a second report while it loads sends nothing.
+    QCOMPARE(loader.status(), ApiLoader::Status::Loading);
+    network.reachabilityChanged(QNetworkInformation::Reachability::Local);
+    network.reachabilityChanged(QNetworkInformation::Reachability::Online);
+    QCOMPARE(service.callCount(), 2);
+    service.last().succeed(secondAnswer);
+    QTRY_COMPARE(loader.answer(), secondAnswer);
+}

@@ -60,6 +60,8 @@ private slots:
     void endedSessionSignsOutEvenAfterLoaderIsGone_data();
     void endedSessionSignsOutEvenAfterLoaderIsGone();
     void lateAnswerForDeletedLoaderChangesNothing();
+    void backOnlineRetriesTheConnectionErrorOnce_data();
+    void backOnlineRetriesTheConnectionErrorOnce();
 };
 
 class ThemeTest : public QObject {

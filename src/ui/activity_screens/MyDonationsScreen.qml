@@ -66,9 +66,11 @@ Page {
         id: exportDialog
         title: App.t("export_title")
         fileMode: FileDialog.SaveFile
+        acceptLabel: App.t("save")
         defaultSuffix: "csv"
         nameFilters: [App.t("csv_files") + " (*.csv)"]
         selectedFile: controller.suggestedFile
+        currentFolder: Orgs.folderOf(controller.suggestedFile)
         onAccepted: controller.exportTo(selectedFile)
     }
 }

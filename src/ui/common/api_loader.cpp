@@ -2,6 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
+#include "back_online.h"
 
 #include <QJSValueIterator>
 #include <QPointer>
@@ -10,10 +11,23 @@
 
 namespace zawadio {
 
-ApiLoader::ApiLoader(QObject* parent) : QObject(parent) {}
+ApiLoader::ApiLoader(QObject* parent) : QObject(parent) {
+    retryWhenBackOnline();
+}
 
 ApiLoader::ApiLoader(LoadFunction load, QObject* parent)
-    : QObject(parent), m_load(std::move(load)) {}
+    : QObject(parent), m_load(std::move(load)) {
+    retryWhenBackOnline();
+}
+
+void ApiLoader::retryWhenBackOnline() {
+    // Only a failure on screen is tried again, and only a connection failure: a refusal of the
+    // service would only be refused again, and an answer on screen stays as it is.
+    connect(&BackOnline::instance(), &BackOnline::backOnline, this, [this] {
+        if (m_offline && status() == Status::Failed && m_reloads == 0)
+            retry();
+    });
+}
 
 ApiLoader::~ApiLoader() = default;
 
@@ -75,6 +89,7 @@ void ApiLoader::start() {
 
 void ApiLoader::retry() {
     m_error.reset();
+    m_offline = false;
     emit changed();
     fireAndForget(load());
 }
@@ -114,6 +129,7 @@ QCoro::Task<> ApiLoader::load() {
             co_return;
         m_answer = std::move(answer);
         m_error.reset();
+        m_offline = false;
         emit changed();
     } catch (const ApiException& failure) {
         if (failure.sessionEnded)
@@ -121,6 +137,7 @@ QCoro::Task<> ApiLoader::load() {
         if (!self)
             co_return;
         m_error = failure.message;
+        m_offline = failure.message == app().api().noConnection();
         emit changed();
     }
 }

@@ -29,7 +29,8 @@ namespace zawadio {
 // complete, from C++ by `start()`. Retry clears the failure and loads again; reload loads
 // again keeping the answer on screen, and a failed reload keeps it too. An answer or a failure
 // that arrives after the loader is gone changes nothing, except that a failure reporting an
-// ended sign-in always signs the user out.
+// ended sign-in always signs the user out. While it shows the connection error, the loader
+// retries once by itself each time the system reports the network reachable again.
 class ApiLoader : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -91,6 +92,8 @@ private:
     QCoro::Task<> load();
     LoadFunction currentLoadFunction() const;
 
+    void retryWhenBackOnline();
+
     LoadFunction m_load;
     QString m_action;
     QJSValue m_query;
@@ -98,6 +101,8 @@ private:
     bool m_complete = false;
     std::optional<QJsonObject> m_answer;
     std::optional<QString> m_error;
+    // The failure on screen is the connection error.
+    bool m_offline = false;
     int m_reloads = 0;
 };
 

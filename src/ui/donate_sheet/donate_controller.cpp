@@ -6,6 +6,7 @@
 #include "format.h"
 #include "messages.h"
 #include "navigation/navigator.h"
+#include "platform/desktop_alerts.h"
 #include "platform/window_attention.h"
 #include "records/records.h"
 
@@ -272,11 +273,13 @@ void DonateController::setPayment(std::optional<QString> payment) {
     emit paymentChanged();
 }
 
-void DonateController::finishWaiting(Step step) {
+void DonateController::finishWaiting(Step step, bool timedOut) {
     m_pollTimer.stop();
     m_countdown.stop();
     setStep(step);
     askForAttention(this);
+    // The service's own words stay in the sheet; the notification says it in the app's words.
+    noticePaymentOutcome(step == Step::Done, timedOut);
 }
 
 void DonateController::shutdown() {
@@ -379,7 +382,7 @@ QCoro::Task<> DonateController::check() {
         co_return;
     if (elapsed() > m_timeLimit) {
         setResult(translated("pay_timeout"), m_membership);
-        finishWaiting(Step::Failed);
+        finishWaiting(Step::Failed, true);
         co_return;
     }
 

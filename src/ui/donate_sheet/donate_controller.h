@@ -186,7 +186,8 @@ private:
     void setError(const QString& text);
     void setResult(const QString& message, const QString& membership);
     void setPayment(std::optional<QString> payment);
-    void finishWaiting(Step step);
+    // Stops waiting for the payment; `timedOut` when the time limit ended it.
+    void finishWaiting(Step step, bool timedOut = false);
     std::chrono::milliseconds elapsed() const;
 
     QJsonObject m_answer;

@@ -13,6 +13,8 @@ Page {
 
     property string orgType
     property string orgId
+    // Opened from a donation link: the donation sheet opens once the organisation is loaded.
+    property bool openDonateSheet: false
     readonly property alias controller: controller
 
     // Header heights: expanded at the top of the page, and the pinned bar.
@@ -38,6 +40,7 @@ Page {
         id: controller
         orgType: page.orgType
         orgId: page.orgId
+        donateOnLoad: page.openDonateSheet
     }
 
     Shortcut {

@@ -108,6 +108,10 @@ ColumnLayout {
         id: saveDialog
         title: App.t("save_qr")
         fileMode: FileDialog.SaveFile
+        acceptLabel: App.t("save")
+        // A name in the user's Pictures folder (home without one), never the working folder.
+        selectedFile: Orgs.suggestedQrFile(sheet.org)
+        currentFolder: Orgs.folderOf(selectedFile)
         nameFilters: ["PNG (*.png)", "SVG (*.svg)"]
         onAccepted: {
             let file = selectedFile.toString()

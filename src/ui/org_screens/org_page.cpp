@@ -2,6 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
+#include "common/back_online.h"
 #include "common/format.h"
 #include "common/links.h"
 #include "common/messages.h"
@@ -43,7 +44,13 @@ void OrgPage::setSignInScreen(const QString& screen) {
     signInScreen() = screen;
 }
 
-OrgPage::OrgPage(QObject* parent) : QObject(parent) {}
+OrgPage::OrgPage(QObject* parent) : QObject(parent) {
+    // The connection error in place of the page is tried again once the network is back.
+    connect(&BackOnline::instance(), &BackOnline::backOnline, this, [this] {
+        if (!m_answer && m_error && *m_error == app().api().noConnection())
+            retry();
+    });
+}
 
 OrgPage::~OrgPage() = default;
 
@@ -58,6 +65,13 @@ void OrgPage::setId(const QString& id) {
     if (id == m_id)
         return;
     m_id = id;
+    emit argumentsChanged();
+}
+
+void OrgPage::setDonateOnLoad(bool donate) {
+    if (donate == m_donateOnLoad)
+        return;
+    m_donateOnLoad = donate;
     emit argumentsChanged();
 }
 
@@ -226,6 +240,8 @@ QCoro::Task<> OrgPage::load() {
         m_answer = std::move(answer);
         m_error.reset();
         emit changed();
+        if (self && std::exchange(m_donateOnLoad, false))
+            donate();
     } catch (const ApiException& failure) {
         if (!self)
             co_return;

@@ -23,6 +23,7 @@ class OrgPage : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString orgType READ type WRITE setType NOTIFY argumentsChanged)
     Q_PROPERTY(QString orgId READ id WRITE setId NOTIFY argumentsChanged)
+    Q_PROPERTY(bool donateOnLoad READ donateOnLoad WRITE setDonateOnLoad NOTIFY argumentsChanged)
     Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
     Q_PROPERTY(QJsonObject answer READ answer NOTIFY changed)
     Q_PROPERTY(QJsonObject org READ org NOTIFY changed)
@@ -54,6 +55,9 @@ public:
     void setType(const QString& type);
     QString id() const { return m_id; }
     void setId(const QString& id);
+    // Opens the donation sheet once, after the first load that brings the organisation.
+    bool donateOnLoad() const { return m_donateOnLoad; }
+    void setDonateOnLoad(bool donate);
 
     bool hasAnswer() const { return m_answer.has_value(); }
     QJsonObject answer() const { return m_answer.value_or(QJsonObject()); }
@@ -128,6 +132,7 @@ private:
     QString m_type;
     QString m_id;
     bool m_started = false;
+    bool m_donateOnLoad = false;
     std::optional<QJsonObject> m_answer;
     std::optional<QString> m_error;
     bool m_joining = false;

@@ -10,22 +10,28 @@
 #include "qr_picture.h"
 #include "records/records.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace zawadio {
 
 namespace {
 
 // Built outside the coroutines: GCC 12 cannot brace-initialise from string literals in one.
-QVariantMap pageArguments(const QString& type, const QString& id) {
-    return {{QStringLiteral("orgType"), type}, {QStringLiteral("orgId"), id}};
+QVariantMap pageArguments(const QString& type, const QString& id, bool withDonateSheet) {
+    QVariantMap arguments{{QStringLiteral("orgType"), type}, {QStringLiteral("orgId"), id}};
+    if (withDonateSheet)
+        arguments.insert(QStringLiteral("openDonateSheet"), true);
+    return arguments;
 }
 
 } // namespace
 
-QCoro::Task<> openOrg(QString type, QString id) {
-    const QVariantMap arguments = pageArguments(type, id);
+QCoro::Task<> openOrg(QString type, QString id, bool withDonateSheet) {
+    const QVariantMap arguments = pageArguments(type, id, withDonateSheet);
     co_await Navigator::instance().push(QStringLiteral("OrgScreen"), arguments);
 }
 
@@ -97,6 +103,34 @@ bool Orgs::saveQr(const QUrl& file, const QString& link) {
     showMessage(app().t(saved ? QStringLiteral("qr_saved") : QStringLiteral("qr_save_failed")),
                 !saved);
     return saved;
+}
+
+} // namespace zawadio
+
+namespace zawadio {
+
+QUrl Orgs::suggestedQrFile(const QJsonObject& org) const {
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (folder.path().isEmpty() || !folder.exists())
+        folder.setPath(QDir::homePath());
+    // Only letters, digits and dashes of the record go into the name: never a folder of its own.
+    const auto word = [&org](const QString& key) {
+        QString kept;
+        for (const QChar c : records::text(org, key)) {
+            if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                c == u'-')
+                kept.append(c);
+        }
+        return kept;
+    };
+    const QString name = QStringLiteral("zawadio-qr-%1-%2.png")
+                             .arg(word(QStringLiteral("type")), word(QStringLiteral("id")));
+    return QUrl::fromLocalFile(folder.filePath(name));
+}
+
+QUrl Orgs::folderOf(const QUrl& file) {
+    return file.isLocalFile() ? QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath())
+                              : QUrl();
 }
 
 } // namespace zawadio

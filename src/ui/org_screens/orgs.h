@@ -13,8 +13,9 @@ class QJSEngine;
 
 namespace zawadio {
 
-// Opens the page of one organisation and completes when that page has been closed.
-QCoro::Task<> openOrg(QString type, QString id);
+// Opens the page of one organisation and completes when that page has been closed. With
+// `withDonateSheet` the page opens its donation sheet as soon as the organisation is loaded.
+QCoro::Task<> openOrg(QString type, QString id, bool withDonateSheet = false);
 
 // The address an organisation's QR code and "Copy link" share: its own donation page when the
 // record names one, else the service's base URL + type + "/" + id + "/donate".
@@ -52,6 +53,11 @@ public:
     // Writes the QR code of `link` to a chosen file: SVG when the name ends in ".svg", else PNG
     // (".png" is added to a name without either ending). Says in a message bar how it went.
     Q_INVOKABLE bool saveQr(const QUrl& file, const QString& link);
+    // The file a QR code is first offered to be saved as: named after the organisation, in the
+    // user's Pictures folder, or the home folder when there is none.
+    Q_INVOKABLE QUrl suggestedQrFile(const QJsonObject& org) const;
+    // The folder holding a local file, for a save dialog to open in.
+    Q_INVOKABLE static QUrl folderOf(const QUrl& file);
 
 signals:
     void startTypeChanged();

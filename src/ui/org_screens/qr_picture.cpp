@@ -38,41 +38,29 @@ void paint(QPainter& painter, const qrcodegen::QrCode& code, const QRectF& area,
 }
 
 QImage image(const QString& text, int size, const QColor& color) {
-    // Clear, but white underneath: readers that drop the alpha channel see white, not black.
-    QImage picture(size, size, QImage::Format_ARGB32);
-    picture.fill(QColor(255, 255, 255, 0));
+    const qrcodegen::QrCode code = encode(text);
+    const int count = code.getSize();
+    // Whole pixels per module keep every edge sharp; what is left over widens the quiet zone.
+    const int module = qMax(1, size / (count + 2 * quietModules));
+    const int margin = (size - module * count) / 2;
+    QImage picture(size, size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        paint(painter, encode(text), QRectF(0, 0, size, size), marginFor(size), color);
+        paint(painter, code, QRectF(margin, margin, module * count, module * count), 0, color);
     }
     picture.setText(QStringLiteral("Title"), text);
     picture.setText(QStringLiteral("Description"), text);
     return picture;
 }
 
-namespace {
-
-// A length for the SVG file: up to four decimals, no trailing zeros.
-QString number(qreal value) {
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text;
-}
-
-} // namespace
-
 QByteArray svg(const QString& text, int size, const QColor& color) {
     const qrcodegen::QrCode code = encode(text);
     const int count = code.getSize();
-    const qreal margin = marginFor(size);
-    const qreal module = (size - 2 * margin) / count;
+    // The drawing counts in modules: the code and its quiet zone on a white square.
+    const int side = count + 2 * quietModules;
     // The modules in whole module units, each row as runs of dark modules, so the file stays
-    // small and neighbouring modules meet exactly; one transform places and scales them.
+    // small and neighbouring modules meet exactly; one transform places them inside the quiet zone.
     QString path;
     for (int y = 0; y < count; ++y) {
         for (int x = 0; x < count;) {
@@ -90,12 +78,14 @@ QByteArray svg(const QString& text, int size, const QColor& color) {
     const QString document =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
-                       "width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
-                       "<title>%2</title>\n<desc>%2</desc>\n"
-                       "<path transform=\"translate(%3 %3) scale(%4)\" fill=\"%5\" d=\"%6\"/>\n"
+                       "width=\"%1\" height=\"%1\" viewBox=\"0 0 %2 %2\" "
+                       "shape-rendering=\"crispEdges\">\n"
+                       "<title>%3</title>\n<desc>%3</desc>\n"
+                       "<rect width=\"%2\" height=\"%2\" fill=\"#ffffff\"/>\n"
+                       "<path transform=\"translate(%4 %4)\" fill=\"%5\" d=\"%6\"/>\n"
                        "</svg>\n")
-            .arg(QString::number(size), text.toHtmlEscaped(), number(margin), number(module),
-                 color.name(QColor::HexRgb), path);
+            .arg(QString::number(size), QString::number(side), text.toHtmlEscaped(),
+                 QString::number(quietModules), color.name(QColor::HexRgb), path);
     return document.toUtf8();
 }
 

@@ -14,7 +14,20 @@ std::unique_ptr<Clipboard>& clipboardSlot() {
     return clipboard;
 }
 
+std::unique_ptr<DesktopNotifier>& notifierSlot() {
+    static std::unique_ptr<DesktopNotifier> notifier;
+    return notifier;
+}
+
 } // namespace
+
+void PlatformServices::registerNotifier(std::unique_ptr<DesktopNotifier> notifier) {
+    notifierSlot() = std::move(notifier);
+}
+
+DesktopNotifier* PlatformServices::notifier() {
+    return notifierSlot().get();
+}
 
 void PlatformServices::registerUrlLauncher(std::unique_ptr<UrlLauncher> launcher) {
     launcherSlot() = std::move(launcher);

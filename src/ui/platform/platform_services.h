@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace zawadio {
@@ -22,15 +23,26 @@ public:
     virtual void setText(const QString& text) = 0;
 };
 
+// The desktop's notifications (a bubble in the corner, kept in the desktop's notification list).
+// Texts are plain text. `activated` runs when the user clicks the notification.
+class DesktopNotifier {
+public:
+    virtual ~DesktopNotifier() = default;
+    virtual void notify(const QString& summary, const QString& body,
+                        std::function<void()> activated) = 0;
+};
+
 // The platform services the host registers before the app starts; tests register fakes and
 // assert on what was asked of them.
 class PlatformServices {
 public:
     static void registerUrlLauncher(std::unique_ptr<UrlLauncher> launcher);
     static void registerClipboard(std::unique_ptr<Clipboard> clipboard);
+    static void registerNotifier(std::unique_ptr<DesktopNotifier> notifier);
     // Nothing when the host registered none.
     static UrlLauncher* urlLauncher();
     static Clipboard* clipboard();
+    static DesktopNotifier* notifier();
 };
 
 } // namespace zawadio

@@ -1,5 +1,6 @@
 #include "window_attention.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -31,6 +32,25 @@ void askForAttention(QObject* from) {
         handler()(window);
     else
         window->alert(0);
+}
+
+void bringToFront(QWindow* window) {
+    if (!window || !window->isVisible())
+        return;
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->raise();
+    window->requestActivate();
+    if (!window->isActive())
+        window->alert(0);
+}
+
+QWindow* appWindow() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<QQuickWindow*>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 void setAttentionHandler(std::function<void(QWindow*)> replacement) {
