@@ -53,8 +53,10 @@ const QStringList kAppKeys = {
     u"qr_saved"_s, u"qr_save_failed"_s, u"export_donations"_s, u"export_title"_s,
     u"export_saved"_s, u"export_failed"_s, u"csv_date"_s, u"csv_organisation"_s,
     u"csv_amount"_s, u"csv_method"_s, u"csv_status"_s, u"csv_reference"_s, u"csv_files"_s,
+    u"donate_unconfirmed"_s, u"store_token_void"_s, u"store_token_kept"_s,
     u"show_password"_s, u"hide_password"_s, u"method_mobile_money"_s, u"method_cash"_s,
-    u"method_bank_transfer"_s, u"export_file_name"_s,
+    u"method_bank_transfer"_s, u"export_file_name"_s, u"link_refused"_s, u"new_notification"_s,
+    u"new_notifications"_s,
 };
 // clang-format on
 
