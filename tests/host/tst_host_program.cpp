@@ -60,11 +60,13 @@ private slots:
 
         const QString version =
             QRegularExpression::escape(QStringLiteral(ZAWADIO_EXPECTED_VERSION)) + "\\n";
-        const QString help = QStringLiteral("Usage: zawadio [^\\n]*\\n(.*\\n)*");
+        // No nested repetition in these patterns: on a long help text "(.*\n)*" runs the
+        // expression engine into its backtracking limit and reports no match.
+        const QString help = QStringLiteral("Usage: zawadio [^\\n]*\\n.*");
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
         QTest::newRow("--help") << QStringList{"--help"} << 0
-                                << help + "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*"
+                                << help + "\\n  -h, --help [^\\n]*\\n  -v, --version [^\\n]*\\n.*\\n"
                                 << QString();
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
                                         << "zawadio: unknown option '--bogus'[^\\n]*\\n";

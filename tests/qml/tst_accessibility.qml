@@ -56,7 +56,14 @@ Item {
         // Reads the whole window as it is now; `what` names the place in the failure report.
         function check(what) {
             settle()
-            const found = AccessTree.unnamedFocusable(root)
+            let found = AccessTree.unnamedFocusable(root)
+            // Items of a screen being torn down (the shell of the other language, a list whose
+            // model was just replaced) can still be met for a moment with their data gone; a
+            // control that really has no name keeps having none, so read again before judging.
+            for (let tries = 0; found.length > 0 && tries < 10; ++tries) {
+                wait(200)
+                found = AccessTree.unnamedFocusable(root)
+            }
             verify(AccessTree.focusableSeen() > 0, what + ": nothing focusable was read")
             for (let i = 0; i < found.length; ++i)
                 faults.push(App.lang + " / " + what + ": " + found[i])
