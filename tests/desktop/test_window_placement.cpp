@@ -99,9 +99,6 @@ private slots:
         QQuickView next;
         next.setGeometry(10, 10, 640, 480);
         testing::await(restorePlacement(&next, app().store()));
-        QEXPECT_FAIL(
-            "", "known fault: the placement written when the window closes is not read back yet",
-            Continue);
         QCOMPARE(next.geometry(), QRect(screen.x() + 30, screen.y() + 40, 500, 300));
 
         // Kept from a larger screen that is gone, maximised: on this screen, still maximised.

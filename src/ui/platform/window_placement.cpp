@@ -46,6 +46,11 @@ QCoro::Task<> restorePlacement(QWindow* target, Store& store) {
 
 namespace {
 
+// The active flag may ride along with the states; only a maximised, full-screen or minimised
+// window has a geometry that is not its normal one.
+constexpr Qt::WindowStates notNormal =
+    Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
 // Follows the window's normal geometry (the one it returns to from maximised) and writes the
 // placement when the window closes.
 class PlacementKeeper : public QObject {
@@ -53,7 +58,7 @@ public:
     PlacementKeeper(QWindow* window, Store& store)
         : QObject(window), m_window(window), m_store(store), m_normal(window->geometry()) {
         const auto follow = [this] {
-            if (m_window->windowStates() == Qt::WindowNoState && m_window->isVisible())
+            if (!(m_window->windowStates() & notNormal) && m_window->isVisible())
                 m_normal = m_window->geometry();
         };
         connect(window, &QWindow::xChanged, this, follow);
@@ -69,8 +74,12 @@ public:
 
 private:
     void save() {
-        const WindowPlacement placement{m_normal,
-                                        bool(m_window->windowStates() & Qt::WindowMaximized)};
+        // A window in its normal state is saved as it is now: its last move or resize may not
+        // have been announced yet when it closes.
+        const bool maximized = m_window->windowStates() & Qt::WindowMaximized;
+        if (!(m_window->windowStates() & notNormal))
+            m_normal = m_window->geometry();
+        const WindowPlacement placement{m_normal, maximized};
         // Written at once: the program may end right after its window has closed. When it
         // cannot be written, the next start opens at the size it would have had anyway.
         m_store.writePreferenceNow(Store::windowKey, placementText(placement));
