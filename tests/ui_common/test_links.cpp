@@ -62,17 +62,26 @@ void LinksTest::handsOn_data() {
     // clang-format on
 }
 
-void LinksTest::handsOn() {
-    QFETCH(QString, kind);
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
+namespace {
 
+// Hands a text on the way a row of its kind does: a web link, an e-mail address or a phone number.
+void launch(const QString& kind, const QString& text) {
     if (kind == QLatin1String("url"))
         openUrl(text);
     else if (kind == QLatin1String("email"))
         sendEmail(text);
     else
         callPhone(text);
+}
+
+} // namespace
+
+void LinksTest::handsOn() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    launch(kind, text);
 
     if (expected.isEmpty()) {
         QCOMPARE(opened.size(), 0);
@@ -121,12 +130,7 @@ void LinksTest::contactCarriesOnlyTheAddress() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
 
-    if (kind == QLatin1String("url"))
-        openUrl(text);
-    else if (kind == QLatin1String("email"))
-        sendEmail(text);
-    else
-        callPhone(text);
+    launch(kind, text);
 
     if (expected.isEmpty()) {
         QCOMPARE(opened.size(), 0);
