@@ -26,6 +26,20 @@ class TestHostProgram : public QObject {
         return port;
     }
 
+    // A window on the offscreen platform, with its settings in a home of its own and the service
+    // at the given address.
+    static QProcessEnvironment windowEnvironment(const QTemporaryDir& home,
+                                                 const QString& baseUrl) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+        env.insert(QStringLiteral("ZAWADIO_BASE_URL"), baseUrl);
+        return env;
+    }
+
     struct Finished {
         bool ok = false;
         int exitCode = -1;
@@ -66,7 +80,8 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
         QTest::newRow("--help") << QStringList{"--help"} << 0
-                                << help + "\\n  -h, --help [^\\n]*\\n  -v, --version [^\\n]*\\n.*\\n"
+                                << help +
+                                       "\\n  -h, --help [^\\n]*\\n  -v, --version [^\\n]*\\n.*\\n"
                                 << QString();
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
                                         << "zawadio: unknown option '--bogus'[^\\n]*\\n";
@@ -102,14 +117,8 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
-        env.insert(QStringLiteral("ZAWADIO_BASE_URL"),
-                   QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
+        QProcessEnvironment env =
+            windowEnvironment(home, QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
         env.insert(QStringLiteral("ZAWADIO_REPORT_FIRST_FRAME"), QStringLiteral("1"));
         env.insert(QStringLiteral("ZAWADIO_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
 
@@ -155,13 +164,7 @@ private slots:
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
-        env.insert(QStringLiteral("ZAWADIO_BASE_URL"), url);
+        QProcessEnvironment env = windowEnvironment(home, url);
         env.insert(QStringLiteral("ZAWADIO_REPORT_FIRST_FRAME"), QStringLiteral("1"));
         env.insert(QStringLiteral("ZAWADIO_REPORT_SHELL_LOADED"), QStringLiteral("1"));
         env.insert(QStringLiteral("ZAWADIO_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
@@ -198,15 +201,9 @@ private slots:
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("run")));
         QFile::setPermissions(home.filePath("run"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+        QProcessEnvironment env =
+            windowEnvironment(home, QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath("run"));
-        env.insert(QStringLiteral("ZAWADIO_BASE_URL"),
-                   QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
         env.insert(QStringLiteral("ZAWADIO_REPORT_FIRST_FRAME"), QStringLiteral("1"));
 
         const auto startFirst = [&env](QProcess& program) {
