@@ -1,4 +1,4 @@
-#include "account_fixture.h"
+#include "support/service_fixture.h"
 #include "account_tests.h"
 
 #include "account_screens/account_controller.h"
@@ -13,7 +13,7 @@
 #include <QTest>
 
 using namespace zawadio;
-using namespace account_testing;
+using namespace zawadio::testing;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "account_fixture.h"
+#include "support/service_fixture.h"
 #include "account_tests.h"
 
 #include "account_screens/register_controller.h"
@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace zawadio;
-using namespace account_testing;
+using namespace zawadio::testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -42,10 +42,6 @@ bool reach(RegisterController& wizard, int step) {
         wizard.setPassword(QStringLiteral("secret123"));
     }
     return wizard.step() == step;
-}
-
-int count(const QString& action) {
-    return int(actions().count(action));
 }
 
 } // namespace

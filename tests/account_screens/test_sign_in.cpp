@@ -1,4 +1,4 @@
-#include "account_fixture.h"
+#include "support/service_fixture.h"
 #include "account_tests.h"
 
 #include "account_screens/sign_in_controller.h"
@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace zawadio;
-using namespace account_testing;
+using namespace zawadio::testing;
 using namespace std::chrono_literals;
 
 namespace {

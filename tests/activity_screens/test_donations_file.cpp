@@ -1,4 +1,4 @@
-#include "account_fixture.h"
+#include "support/service_fixture.h"
 #include "activity_tests.h"
 
 #include "activity_screens/donations_csv.h"
@@ -13,7 +13,7 @@
 #include <QTest>
 
 using namespace zawadio;
-using namespace account_testing;
+using namespace zawadio::testing;
 
 namespace {
 

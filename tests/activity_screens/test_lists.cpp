@@ -1,4 +1,4 @@
-#include "account_fixture.h"
+#include "support/service_fixture.h"
 #include "activity_tests.h"
 
 #include "activity_screens/activity_list.h"
@@ -14,7 +14,7 @@
 #include <QTest>
 
 using namespace zawadio;
-using namespace account_testing;
+using namespace zawadio::testing;
 using namespace std::chrono_literals;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app_state/app_state.h"
 #include "common/messages.h"
 #include "desktop_tests.h"
+#include "support/service_fixture.h"
 #include "navigation/app_links.h"
 #include "navigation/navigator.h"
 #include "support/await.h"
@@ -34,7 +35,7 @@ std::optional<AppLink> eventLink(const char* id) {
 class AppLinksTest : public QObject {
     Q_OBJECT
 
-    testing::FakeService* m_service = &desktopTests::service();
+    testing::FakeService* m_service = &testing::service();
     // The pages the navigator was asked to open: screen address and properties.
     QList<QPair<QUrl, QVariantMap>> m_opened;
 

@@ -3,6 +3,7 @@
 
 #include "app_state/app_state.h"
 #include "desktop_tests.h"
+#include "support/service_fixture.h"
 #include "navigation/navigator.h"
 #include "platform/desktop_alerts.h"
 #include "platform/platform_services.h"
@@ -86,12 +87,12 @@ private slots:
         QFETCH(int, after);
         QFETCH(bool, active);
         QFETCH(QString, expected);
-        desktopTests::service().answerJson(QStringLiteral("me"), 200, me(before));
+        testing::service().answerJson(QStringLiteral("me"), 200, me(before));
         testing::await(app().refresh());
         QCOMPARE(app().notificationCount(), before);
         m_active = active;
 
-        desktopTests::service().answerJson(QStringLiteral("me"), 200, me(after));
+        testing::service().answerJson(QStringLiteral("me"), 200, me(after));
         testing::await(app().refreshQuietly());
         QCOMPARE(app().notificationCount(), after);
         if (expected.isEmpty()) {
@@ -113,7 +114,7 @@ private slots:
     // The first count of a user who just signed in is no news.
     void signingInIsNoRise() {
         app().signedOut();
-        desktopTests::service().answerJson(QStringLiteral("me"), 200, me(7));
+        testing::service().answerJson(QStringLiteral("me"), 200, me(7));
         testing::await(app().refreshQuietly());
         QVERIFY(app().signedIn());
         QVERIFY(m_posted.isEmpty());

@@ -1,4 +1,5 @@
 #include "navigation/navigator.h"
+#include "support/fake_presenter.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
@@ -9,44 +10,9 @@
 #include <memory>
 
 using namespace zawadio;
+using zawadio::testing::FakePresenter;
 
 namespace {
-
-// Plays the root of the interface: makes an item for every entry the navigator opens and
-// removes it when the navigator closes the entry.
-class FakePresenter : public QObject {
-public:
-    explicit FakePresenter(Navigator& navigator) : m_navigator(navigator) {
-        connect(&navigator, &Navigator::openRequested, this,
-                [this](int entry, Navigator::Kind kind, const QUrl& source,
-                       const QVariantMap& properties) {
-                    auto* item = new QQuickItem;
-                    items.insert(entry, item);
-                    kinds.insert(entry, kind);
-                    sources.insert(entry, source);
-                    this->properties.insert(entry, properties);
-                    opened.append(entry);
-                    m_navigator.attach(entry, item);
-                });
-        connect(&navigator, &Navigator::closeRequested, this, [this](int entry) {
-            closed.append(entry);
-            delete items.take(entry);
-        });
-    }
-    ~FakePresenter() override { qDeleteAll(items); }
-
-    QQuickItem* top() const { return items.value(opened.last()); }
-
-    QHash<int, QQuickItem*> items;
-    QHash<int, Navigator::Kind> kinds;
-    QHash<int, QUrl> sources;
-    QHash<int, QVariantMap> properties;
-    QList<int> opened;
-    QList<int> closed;
-
-private:
-    Navigator& m_navigator;
-};
 
 const QString page = QStringLiteral("qrc:/test/Page.qml");
 const QString sheet = QStringLiteral("qrc:/test/Sheet.qml");
@@ -110,7 +76,7 @@ void NavigatorTest::pageLeftWithoutAnswerAnswersFalse() {
     else if (how == QLatin1String("dismissed"))
         navigator.dismissed(entry);
     else
-        delete presenter.items.take(entry);
+        delete presenter.item(entry);
 
     QCOMPARE(navigator.depth(), 0);
     QCOMPARE(QCoro::waitFor(answer), false);

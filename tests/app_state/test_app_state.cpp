@@ -638,4 +638,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAppState)
-#include "tst_app_state.moc"
+#include "test_app_state.moc"

@@ -138,4 +138,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAppWindow)
-#include "tst_app_window.moc"
+#include "test_app_window.moc"

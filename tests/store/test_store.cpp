@@ -185,4 +185,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestStore)
-#include "tst_store.moc"
+#include "test_store.moc"

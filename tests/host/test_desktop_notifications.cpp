@@ -137,4 +137,4 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_desktop_notifications.moc"
+#include "test_desktop_notifications.moc"

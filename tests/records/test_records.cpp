@@ -125,4 +125,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRecords)
-#include "tst_records.moc"
+#include "test_records.moc"

@@ -35,4 +35,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestKeychain)
-#include "tst_keychain.moc"
+#include "test_keychain.moc"

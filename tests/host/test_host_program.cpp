@@ -146,9 +146,6 @@ private slots:
     // With the shell switch the program reports the frame that shows the tabs with their first
     // answers, after its first frame, once; and it closes only after that frame.
     void reportsTheLoadedShellAfterTheFirstFrame() {
-#ifndef ZAWADIO_DEMO_SERVICE
-        QSKIP("needs the demo service of the build tree");
-#else
         QProcess service;
         service.start(QStringLiteral(ZAWADIO_DEMO_SERVICE),
                       {QStringLiteral("--port"), QStringLiteral("0")});
@@ -189,7 +186,6 @@ private slots:
         // The loaded shell comes last: the window closed after it, not after the first frame.
         QVERIFY(result.err.indexOf(QLatin1String("shell-loaded-ms")) >
                 result.err.indexOf(QLatin1String("first-frame-ms")));
-#endif
     }
 
     // A second start while the first runs hands its link over and ends with 0; the first keeps
@@ -238,4 +234,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHostProgram)
-#include "tst_host_program.moc"
+#include "test_host_program.moc"

@@ -80,4 +80,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)
-#include "tst_command_line.moc"
+#include "test_command_line.moc"

@@ -150,4 +150,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
-#include "tst_single_instance.moc"
+#include "test_single_instance.moc"

@@ -288,4 +288,4 @@ void TranslationsTest::fixedTexts() {
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)
-#include "tst_translations.moc"
+#include "test_translations.moc"
