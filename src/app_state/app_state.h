@@ -87,6 +87,8 @@ public:
     int notificationCount() const { return count(QStringLiteral("notifications")); }
     // The text of a translation key in the current language.
     Q_INVOKABLE QString t(const QString& key) const;
+    // The same for a key written in the code: `app().t("donate_to")`.
+    QString t(const char* key) const { return t(QString::fromLatin1(key)); }
 
     // A one-time note, in the current language, that the credential store could not be used;
     // empty when there is nothing to say. It asks the user to sign in again next time only when

@@ -103,14 +103,18 @@ public:
     QStringList sources;
 };
 
-// The donation sheet as the navigator opens it, with its controller inside.
+// The donation sheet as the navigator opens it, with its controller inside, for the
+// organisation page's loader holding `answer`.
 struct Sheet {
-    explicit Sheet(Presenter& presenter, const QJsonObject& answer = orgAnswer()) {
-        result.emplace(showDonateSheet(answer));
+    explicit Sheet(Presenter& presenter, const QJsonObject& answer = orgAnswer())
+        : orgLoader([answer]() -> QCoro::Task<QJsonObject> { co_return answer; }) {
+        orgLoader.start();
+        result.emplace(showDonateSheet(&orgLoader));
         item = presenter.items.value(presenter.opened.last());
         controller = new DonateController(item.data());
-        controller->setAnswer(answer);
+        controller->setOrgLoader(&orgLoader);
     }
+    ApiLoader orgLoader;
     QPointer<QQuickItem> item;
     QPointer<DonateController> controller;
     std::optional<QCoro::Task<bool>> result;
@@ -853,15 +857,6 @@ void DonateSheetTest::guestRegistersBeforeJoining() {
     sheet.controller->setPollInterval(3'600'000);
     QVERIFY(payAndWait(*sheet.controller));
     await(sheet.controller->check());
-
-    if (Navigator::instance().resolve(QStringLiteral("RegisterScreen")).isEmpty()) {
-        // Until the app has its registration screen, a guest cannot join.
-        QTest::ignoreMessage(QtWarningMsg, "no screen named RegisterScreen");
-        await(sheet.controller->joinTask());
-        QCOMPARE(count("join"), 0);
-        QVERIFY(sheet.controller->isOpen());
-        return;
-    }
 
     // Registration abandoned: no join, the sheet stays.
     sheet.controller->join();

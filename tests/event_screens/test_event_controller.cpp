@@ -169,7 +169,7 @@ void EventControllerTest::linesAboutAndOrganiser_data() {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("about");
-    QTest::addColumn<QStringList>("organiser");
+    QTest::addColumn<QStringList>("organiser"); // "action:text" of each row, in order
     QTest::newRow("everything")
         << R"({"date":"2024-03-09 10:00","time":"18:00","location":"Mnazi Mmoja","address":"Lumumba St",
                "full_description":"  Long text \n","description":"Short",
@@ -177,7 +177,7 @@ void EventControllerTest::linesAboutAndOrganiser_data() {
         << "9 Mar 2024 · 18:00"
         << "Mnazi Mmoja, Lumumba St"
         << "Long text"
-        << QStringList{"name:Neema", "phone:0712 345 678", "email:n@kwaya.tz", "website:kwaya.tz"};
+        << QStringList{":Neema", "call:0712 345 678", "mail:n@kwaya.tz", "browse:kwaya.tz"};
     QTest::newRow("blank full description wins over the short one")
         << R"({"date":"2024-08-15","full_description":"   ","description":"Short","organizer":{}})"
         << "15 Aug 2024"
@@ -192,7 +192,7 @@ void EventControllerTest::linesAboutAndOrganiser_data() {
         << R"({"organizer":{"phone":"0754 111 222","email":""}})"
         << ""
         << ""
-        << "" << QStringList{"phone:0754 111 222"};
+        << "" << QStringList{"call:0754 111 222"};
 }
 
 void EventControllerTest::linesAboutAndOrganiser() {
@@ -208,7 +208,7 @@ void EventControllerTest::linesAboutAndOrganiser() {
     QStringList rows;
     for (const QVariant& row : controller->organiserRows()) {
         const QVariantMap map = row.toMap();
-        rows.append(map.value("kind").toString() + ":" + map.value("text").toString());
+        rows.append(map.value("action").toString() + ":" + map.value("text").toString());
     }
     QCOMPARE(rows, organiser);
 }
@@ -312,14 +312,14 @@ void EventControllerTest::failedFirstLoadThenTryAgain() {
     EventController controller;
     controller.setEventId(QStringLiteral("ev-7"));
     controller.start();
-    QTRY_COMPARE(controller.error(), QStringLiteral("Event not found"));
+    QTRY_COMPARE(controller.loader()->error(), QStringLiteral("Event not found"));
     QVERIFY(!controller.hasEvent());
     QCOMPARE(ServiceFixture::targets(QStringLiteral("event")),
              QList<QByteArray>{"/api/app?action=event&id=ev-7"});
 
     *down = false;
-    controller.retry();
-    QCOMPARE(controller.error(), QString());
+    controller.loader()->retry();
+    QCOMPARE(controller.loader()->error(), QString());
     QTRY_VERIFY(controller.hasEvent());
     QCOMPARE(controller.name(), QStringLiteral("Ngoma"));
 }

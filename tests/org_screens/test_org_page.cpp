@@ -2,6 +2,7 @@
 #include "service_fixture.h"
 
 #include "app_state/app_state.h"
+#include "common/links.h"
 #include "common/messages.h"
 #include "navigation/navigator.h"
 #include "org_screens/org_page.h"
@@ -176,8 +177,6 @@ void OrgPageTest::joinWhenSignedOutSignsInFirst_data() {
 
 void OrgPageTest::joinWhenSignedOutSignsInFirst() {
     QFETCH(bool, signsIn);
-    // A stand-in for the sign-in page: the presenter only records what was opened.
-    OrgPage::setSignInScreen(QStringLiteral("qrc:/stand-in/SignInScreen.qml"));
     FakePresenter presenter;
     const auto page = openPage();
     QSignalSpy posted(&Messages::instance(), &Messages::posted);
@@ -271,7 +270,7 @@ void OrgPageTest::phoneShowsOneLeadingPlus() {
     const QVariantMap row = page->contactRows().first().toMap();
     QCOMPARE(row.value("text").toString(), shown);
     QCOMPARE(row.value("symbol").toString(), QStringLiteral("phone"));
-    page->openContact(0);
+    openContact(row);
     QCOMPARE(opened, QStringList{dialled});
 }
 
@@ -333,8 +332,8 @@ void OrgPageTest::contactsInOrder() {
         texts.append(row.toMap().value("text").toString());
     QCOMPARE(texts, (QStringList{"Moshi", "info@vijana.example.org", "vijana.example.org",
                                  "Instagram: vijana", "Facebook", "Founded 2015"}));
-    for (int i = 0; i < texts.size(); ++i)
-        page->openContact(i);
+    for (const QVariant& row : page->contactRows())
+        openContact(row.toMap());
     QCOMPARE(opened, (QStringList{"mailto:info@vijana.example.org", "https://vijana.example.org",
                                   "https://instagram.com/vijana", "https://facebook.com/v"}));
 
@@ -386,14 +385,14 @@ void OrgPageTest::failedLoadThenRetry() {
     page.setType(QStringLiteral("charity"));
     page.setId(QStringLiteral("99"));
     page.start();
-    QTRY_COMPARE(page.error(), QStringLiteral("Not found."));
+    QTRY_COMPARE(page.loader()->error(), QStringLiteral("Not found."));
     QVERIFY(!page.hasAnswer());
     QCOMPARE(targets(QStringLiteral("org")),
              QStringList{QStringLiteral("/api/app?action=org&type=charity&id=99")});
 
     serve(orgAnswer());
-    page.retry();
-    QCOMPARE(page.error(), QString());
+    page.loader()->retry();
+    QCOMPARE(page.loader()->error(), QString());
     QTRY_VERIFY(page.hasAnswer());
     QCOMPARE(page.identityLine(), QStringLiteral("Charity"));
 
@@ -401,9 +400,9 @@ void OrgPageTest::failedLoadThenRetry() {
     service().setHandler([](const RecordedRequest&) {
         return Answer::json(500, {{"success", false}});
     });
-    page.reload();
-    QVERIFY(page.reloading());
-    QTRY_VERIFY(!page.reloading());
+    page.loader()->reload();
+    QVERIFY(page.loader()->reloading());
+    QTRY_VERIFY(!page.loader()->reloading());
     QVERIFY(page.hasAnswer());
     QCOMPARE(page.name(), QStringLiteral("Vijana Moshi"));
 }

@@ -126,7 +126,7 @@ Item {
         }
 
         function donationSheet(state) {
-            Navigator.openSheet("DonateSheet", { "org": orgLoader.answer })
+            Navigator.openSheet("DonateSheet", { "orgLoader": orgLoader })
             settle()
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")

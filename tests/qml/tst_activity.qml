@@ -176,7 +176,7 @@ Item {
             orgLoader.query = { "type": "charity", "id": "101" }
             orgLoader.action = "org"
             tryCompare(orgLoader, "status", ApiLoader.Content, 10000)
-            Navigator.openSheet("DonateSheet", { "org": orgLoader.answer })
+            Navigator.openSheet("DonateSheet", { "orgLoader": orgLoader })
             tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")

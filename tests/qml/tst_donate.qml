@@ -47,7 +47,7 @@ Item {
         }
 
         function openSheet() {
-            Navigator.openSheet("DonateSheet", { "org": orgLoader.answer })
+            Navigator.openSheet("DonateSheet", { "orgLoader": orgLoader })
             tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
@@ -196,7 +196,7 @@ Item {
                 'import Zawadio; ApiLoader { action: "org"; query: { "type": "charity", "id": "103" } }',
                 window)
             tryCompare(other, "status", ApiLoader.Content, 10000)
-            Navigator.openSheet("DonateSheet", { "org": other.answer })
+            Navigator.openSheet("DonateSheet", { "orgLoader": other })
             tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
             const sheet = root.topContent
             verify(findChild(sheet, "sheetTitle").visible)

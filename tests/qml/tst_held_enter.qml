@@ -141,7 +141,7 @@ Item {
                     answered = function () { return findChild(page, "errorText").visible }
                 }
             } else if (data.tag.startsWith("donation")) {
-                Navigator.openSheet("DonateSheet", { "org": orgLoader.answer })
+                Navigator.openSheet("DonateSheet", { "orgLoader": orgLoader })
                 page = topContent("")
                 fill(page, "nameField", "Juma")
                 field = fill(page, "phoneField", "0222")

@@ -154,29 +154,93 @@ void ApiLoaderTest::loadsOncePerCreation() {
     QCOMPARE(service.lastTag(), QStringLiteral("second"));
 }
 
-void ApiLoaderTest::endedSessionSignsOutEvenAfterLoaderIsGone_data() {
+void ApiLoaderTest::endedSession_data() {
+    QTest::addColumn<bool>("signOut"); // the loader's option
     QTest::addColumn<bool>("loaderGone");
-    QTest::newRow("loader on screen") << false;
-    QTest::newRow("loader gone") << true;
+    QTest::newRow("signs out, loader on screen") << true << false;
+    QTest::newRow("signs out, loader gone") << true << true;
+    QTest::newRow("sign-in left alone, loader on screen") << false << false;
+    QTest::newRow("sign-in left alone, loader gone") << false << true;
 }
 
-void ApiLoaderTest::endedSessionSignsOutEvenAfterLoaderIsGone() {
+void ApiLoaderTest::endedSession() {
+    QFETCH(bool, signOut);
     QFETCH(bool, loaderGone);
     FakeService service;
     auto* loader = new ApiLoader(service.loadFunction());
     QPointer<ApiLoader> guard(loader);
+    if (!signOut)
+        loader->setSignOutOnEndedSession(false);
     loader->start();
     if (loaderGone)
         delete loader;
     QVERIFY(app().signedIn());
 
     service.last().fail(QStringLiteral("Please sign in again."), true);
-    QTRY_VERIFY(!app().signedIn());
     if (!loaderGone) {
-        QCOMPARE(guard->status(), ApiLoader::Status::Failed);
+        // Shown like any other failure, whatever the option.
+        QTRY_COMPARE(guard->status(), ApiLoader::Status::Failed);
         QCOMPARE(guard->error(), QStringLiteral("Please sign in again."));
         delete loader;
     }
+    if (signOut) {
+        QTRY_VERIFY(!app().signedIn());
+    } else {
+        QTest::qWait(20);
+        QVERIFY(app().signedIn());
+    }
+}
+
+void ApiLoaderTest::patchChangesOnlyAHeldAnswer_data() {
+    QTest::addColumn<QString>("held"); // what the loader holds when it is patched
+    QTest::addColumn<bool>("patched");
+    QTest::newRow("an answer") << "answer" << true;
+    QTest::newRow("an answer, its reload failed") << "answer, reload failed" << true;
+    QTest::newRow("nothing yet") << "nothing" << false;
+    QTest::newRow("a failure") << "failure" << false;
+}
+
+void ApiLoaderTest::patchChangesOnlyAHeldAnswer() {
+    QFETCH(QString, held);
+    QFETCH(bool, patched);
+    FakeService service;
+    ApiLoader loader(service.loadFunction());
+    loader.start();
+    if (held.startsWith(QLatin1String("answer"))) {
+        service.last().succeed(firstAnswer);
+        QTRY_COMPARE(loader.status(), ApiLoader::Status::Content);
+    } else if (held == QLatin1String("failure")) {
+        service.last().fail(QStringLiteral("Server error"));
+        QTRY_COMPARE(loader.status(), ApiLoader::Status::Failed);
+    }
+    if (held == QLatin1String("answer, reload failed")) {
+        loader.reload();
+        service.last().fail(QStringLiteral("Server error"));
+        QTRY_VERIFY(!loader.reloading());
+    }
+    const ApiLoader::Status status = loader.status();
+    const qsizetype calls = service.callCount();
+
+    QSignalSpy changed(&loader, &ApiLoader::changed);
+    loader.patchAnswer([](QJsonObject& answer) { answer.insert(QStringLiteral("n"), 7); });
+    QCOMPARE(changed.size(), patched ? 1 : 0);
+    QCOMPARE(loader.status(), status);
+    QCOMPARE(loader.hasAnswer(), patched);
+    if (patched)
+        QCOMPARE(loader.answer().value(QStringLiteral("n")), QJsonValue(7));
+    // Patching sends nothing.
+    QCOMPARE(service.callCount(), calls);
+    if (!patched)
+        return;
+
+    // A load the screen asks for replaces the patched answer, without the reload indicator.
+    QSignalSpy reloading(&loader, &ApiLoader::reloadingChanged);
+    QCoro::Task<> load = loader.load();
+    QCOMPARE(service.callCount(), calls + 1);
+    service.last().succeed(secondAnswer);
+    QCoro::waitFor(load);
+    QCOMPARE(loader.answer(), secondAnswer);
+    QCOMPARE(reloading.size(), 0);
 }
 
 void ApiLoaderTest::lateAnswerForDeletedLoaderChangesNothing() {

@@ -57,8 +57,10 @@ private slots:
     void reloadKeepsContentWhenItFails();
     void reloadReplacesAnswerAndCanBeAwaited();
     void loadsOncePerCreation();
-    void endedSessionSignsOutEvenAfterLoaderIsGone_data();
-    void endedSessionSignsOutEvenAfterLoaderIsGone();
+    void endedSession_data();
+    void endedSession();
+    void patchChangesOnlyAHeldAnswer_data();
+    void patchChangesOnlyAHeldAnswer();
     void lateAnswerForDeletedLoaderChangesNothing();
     void backOnlineRetriesTheConnectionErrorOnce_data();
     void backOnlineRetriesTheConnectionErrorOnce();

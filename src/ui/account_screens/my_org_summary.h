@@ -49,7 +49,7 @@ public:
     QString balance() const;
     QString dashboardUrl() const;
 
-    // The organisation's donation QR code in the share sheet, when the app has that sheet.
+    // The organisation's donation QR code in the share sheet.
     Q_INVOKABLE void showQr() const;
     // The organisation's web dashboard in the browser; nothing without an address.
     Q_INVOKABLE void openDashboard() const;

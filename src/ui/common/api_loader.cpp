@@ -2,7 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "back_online.h"
+#include "common/back_online.h"
 
 #include <QJSValueIterator>
 #include <QPointer>
@@ -117,12 +117,21 @@ QCoro::Task<> ApiLoader::reloadTask() {
         std::rethrow_exception(failure);
 }
 
+void ApiLoader::patchAnswer(const std::function<void(QJsonObject&)>& change) {
+    if (!m_answer)
+        return;
+    change(*m_answer);
+    emit changed();
+}
+
 QCoro::Task<> ApiLoader::load() {
     // The function lives in this frame for the whole call, whatever happens to the loader.
     const LoadFunction loadFunction = currentLoadFunction();
     if (!loadFunction)
         co_return;
     QPointer<ApiLoader> self(this);
+    // Read now: an ended sign-in signs out even when the loader is gone by the time it fails.
+    const bool signOut = m_signOutOnEndedSession;
     try {
         QJsonObject answer = co_await loadFunction();
         if (!self)
@@ -132,7 +141,7 @@ QCoro::Task<> ApiLoader::load() {
         m_offline = false;
         emit changed();
     } catch (const ApiException& failure) {
-        if (failure.sessionEnded)
+        if (failure.sessionEnded && signOut)
             app().signedOut();
         if (!self)
             co_return;

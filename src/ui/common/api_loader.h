@@ -29,8 +29,13 @@ namespace zawadio {
 // complete, from C++ by `start()`. Retry clears the failure and loads again; reload loads
 // again keeping the answer on screen, and a failed reload keeps it too. An answer or a failure
 // that arrives after the loader is gone changes nothing, except that a failure reporting an
-// ended sign-in always signs the user out. While it shows the connection error, the loader
-// retries once by itself each time the system reports the network reachable again.
+// ended sign-in signs the user out (unless the screen leaves that to others, see
+// `setSignOutOnEndedSession`). While it shows the connection error, the loader retries once by
+// itself each time the system reports the network reachable again.
+//
+// A screen whose own actions change what it shows (joining an organisation changes the
+// membership in its answer) patches the held answer with `patchAnswer` instead of loading it
+// again.
 class ApiLoader : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -77,6 +82,18 @@ public:
     Q_INVOKABLE void reload();
     // The same for a C++ caller, which can wait for it.
     QCoro::Task<> reloadTask();
+    // Loads again without clearing anything and without `reloading`: a screen that loads again
+    // after an action of its own, with no pull-to-refresh indicator to show.
+    QCoro::Task<> load();
+
+    // Changes the held answer in place and tells the screen; without an answer it does nothing.
+    // The next answer that arrives replaces the patched one.
+    void patchAnswer(const std::function<void(QJsonObject&)>& change);
+
+    // Whether a failure reporting an ended sign-in signs the user out (the default). A screen
+    // that leaves the sign-in to the rest of the app turns it off; the failure is then shown
+    // like any other.
+    void setSignOutOnEndedSession(bool signOut) { m_signOutOnEndedSession = signOut; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -89,7 +106,6 @@ signals:
     void queryChanged();
 
 private:
-    QCoro::Task<> load();
     LoadFunction currentLoadFunction() const;
 
     void retryWhenBackOnline();
@@ -99,6 +115,7 @@ private:
     QJSValue m_query;
     bool m_started = false;
     bool m_complete = false;
+    bool m_signOutOnEndedSession = true;
     std::optional<QJsonObject> m_answer;
     std::optional<QString> m_error;
     // The failure on screen is the connection error.

@@ -85,4 +85,47 @@ void callPhone(const QString& number) {
     launch(phoneAddress(number));
 }
 
+namespace {
+
+// How a row handed to QML names its action; empty for none.
+QString actionName(ContactRow::Action action) {
+    switch (action) {
+    case ContactRow::Action::Call:
+        return QStringLiteral("call");
+    case ContactRow::Action::Mail:
+        return QStringLiteral("mail");
+    case ContactRow::Action::Browse:
+        return QStringLiteral("browse");
+    case ContactRow::Action::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QVariantList contactRows(const QList<ContactRow>& rows) {
+    QVariantList list;
+    for (const ContactRow& row : rows) {
+        const QString action = actionName(row.action);
+        list.append(QVariantMap{{QStringLiteral("symbol"), row.symbol},
+                                {QStringLiteral("text"), row.text},
+                                {QStringLiteral("tappable"), !action.isEmpty()},
+                                {QStringLiteral("action"), action},
+                                {QStringLiteral("target"), row.target}});
+    }
+    return list;
+}
+
+void openContact(const QVariantMap& row) {
+    const QString action = row.value(QStringLiteral("action")).toString();
+    const QString target = row.value(QStringLiteral("target")).toString();
+    if (action == QLatin1String("call"))
+        callPhone(target);
+    else if (action == QLatin1String("mail"))
+        sendEmail(target);
+    else if (action == QLatin1String("browse"))
+        openUrl(target);
+}
+
 } // namespace zawadio

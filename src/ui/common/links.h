@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace zawadio {
@@ -27,6 +29,22 @@ QUrl webAddress(const QString& text);
 QUrl emailAddress(const QString& address);
 QUrl phoneAddress(const QString& number);
 
+// One contact row of a page (an organisation's contacts, an event's organiser): its icon, the
+// text shown, and what a tap does with `target`.
+struct ContactRow {
+    enum class Action { None, Call, Mail, Browse };
+    QString symbol;
+    QString text;
+    Action action = Action::None;
+    QString target;
+};
+
+// The rows as the page's QML reads them: {symbol, text, tappable, action, target}.
+QVariantList contactRows(const QList<ContactRow>& rows);
+// A tap on such a row: `callPhone`, `sendEmail` or `openUrl` with its target; a row without an
+// action does nothing.
+void openContact(const QVariantMap& row);
+
 // The same for QML: `Links.openUrl(org.website)`.
 class Links : public QObject {
     Q_OBJECT
@@ -39,6 +57,7 @@ public:
     Q_INVOKABLE static void openUrl(const QString& text) { zawadio::openUrl(text); }
     Q_INVOKABLE static void sendEmail(const QString& address) { zawadio::sendEmail(address); }
     Q_INVOKABLE static void callPhone(const QString& number) { zawadio::callPhone(number); }
+    Q_INVOKABLE static void openContact(const QVariantMap& row) { zawadio::openContact(row); }
 };
 
 } // namespace zawadio

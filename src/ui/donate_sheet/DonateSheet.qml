@@ -5,12 +5,12 @@ import QtQuick.Layouts
 import Zawadio
 
 // The donation sheet: the form, waiting for the payer's PIN, thanks (with the membership offer)
-// or the failure. Opened with the whole answer of `org`:
-//     Navigator.openSheet("DonateSheet", { org: answer })
+// or the failure. Opened with the loader that holds the whole answer of `org`:
+//     Navigator.openSheet("DonateSheet", { orgLoader: controller.loader })
 FocusScope {
     id: sheet
 
-    property var org
+    property ApiLoader orgLoader
     readonly property string title: controller.title
 
     implicitHeight: readable.implicitHeight + 16
@@ -18,7 +18,7 @@ FocusScope {
     DonateController {
         id: controller
         objectName: "donateController"
-        answer: sheet.org
+        orgLoader: sheet.orgLoader
     }
 
     readonly property int step: controller.step

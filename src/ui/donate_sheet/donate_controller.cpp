@@ -3,14 +3,13 @@
 #include "api/api_exception.h"
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "format.h"
-#include "messages.h"
+#include "common/format.h"
+#include "common/messages.h"
 #include "navigation/navigator.h"
 #include "platform/desktop_alerts.h"
 #include "platform/window_attention.h"
 #include "records/records.h"
 
-#include <QJSValue>
 #include <QJsonValue>
 #include <QPointer>
 #include <QScopeGuard>
@@ -27,10 +26,6 @@ const QString noMembership = QStringLiteral("none");
 
 // The amounts offered as quick choices, in shillings.
 constexpr qint64 quickChoices[] = {5000, 10000, 20000, 50000};
-
-QString translated(const char* key) {
-    return app().t(QString::fromLatin1(key));
-}
 
 milliseconds steadyNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
@@ -64,10 +59,10 @@ qint64 amountValue(const QString& text) {
     return fits ? value : 0;
 }
 
-QCoro::Task<bool> showDonateSheet(QJsonObject answer) {
+QCoro::Task<bool> showDonateSheet(ApiLoader* orgLoader) {
     // Named locals: GCC 12 cannot keep brace-initialised temporaries across a co_await.
     QVariantMap properties;
-    properties.insert(QStringLiteral("org"), answer.toVariantMap());
+    properties.insert(QStringLiteral("orgLoader"), QVariant::fromValue<QObject*>(orgLoader));
     QCoro::Task<bool> shown =
         Navigator::instance().showSheet(QStringLiteral("DonateSheet"), std::move(properties));
     const bool joined = co_await std::move(shown);
@@ -100,11 +95,18 @@ DonateController::~DonateController() = default;
 
 // --- the organisation
 
-void DonateController::setAnswer(const QVariant& answer) {
-    QVariant value = answer;
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    setAnswer(QJsonValue::fromVariant(value).toObject());
+void DonateController::setOrgLoader(ApiLoader* loader) {
+    if (loader == m_orgLoader)
+        return;
+    if (m_orgLoader)
+        m_orgLoader->disconnect(this);
+    m_orgLoader = loader;
+    if (!loader) {
+        setAnswer(QJsonObject());
+        return;
+    }
+    connect(loader, &ApiLoader::changed, this, [this] { setAnswer(m_orgLoader->answer()); });
+    setAnswer(loader->answer());
 }
 
 void DonateController::setAnswer(const QJsonObject& answer) {
@@ -182,26 +184,26 @@ void DonateController::setEmailText(const QString& text) {
 // --- texts
 
 QString DonateController::title() const {
-    return translated("donate_to").replace(QLatin1String("{name}"), orgName());
+    return app().t("donate_to").replace(QLatin1String("{name}"), orgName());
 }
 
 QString DonateController::payLabel() const {
-    return translated("send_prompt")
-        .replace(QLatin1String("{amount}"), wholeMoney(currentAmount()));
+    return app().t("send_prompt").replace(QLatin1String("{amount}"), wholeMoney(currentAmount()));
 }
 
 QString DonateController::waitingText() const {
-    return translated("check_phone_sub")
+    return app()
+        .t("check_phone_sub")
         .replace(QLatin1String("{amount}"), wholeMoney(currentAmount()))
         .replace(QLatin1String("{phone}"), m_phone.trimmed());
 }
 
 QString DonateController::doneText() const {
-    return m_resultMessage.isEmpty() ? translated("donation_received") : m_resultMessage;
+    return m_resultMessage.isEmpty() ? app().t("donation_received") : m_resultMessage;
 }
 
 QString DonateController::membershipQuestion() const {
-    return translated("become_member_q").replace(QLatin1String("{name}"), orgName());
+    return app().t("become_member_q").replace(QLatin1String("{name}"), orgName());
 }
 
 // --- time
@@ -329,12 +331,12 @@ QCoro::Task<> DonateController::payTask() {
         co_return;
     const qint64 amount = currentAmount();
     if (amount < minAmount()) {
-        setError(translated("min_amount").replace(QLatin1String("{min}"), wholeMoney(minAmount())));
+        setError(app().t("min_amount").replace(QLatin1String("{min}"), wholeMoney(minAmount())));
         co_return;
     }
     const bool asGuest = guest();
     if (asGuest && m_name.trimmed().isEmpty()) {
-        setError(translated("enter_name"));
+        setError(app().t("enter_name"));
         co_return;
     }
     setBusy(true);
@@ -372,7 +374,7 @@ QCoro::Task<> DonateController::payTask() {
             co_return;
         // When the request went out but no answer could be read, the prompt may be on its way to
         // the phone: the payer is told to look before paying again. Nothing is sent by itself.
-        setError(failure.unconfirmed ? translated("donate_unconfirmed") : failure.message);
+        setError(failure.unconfirmed ? app().t("donate_unconfirmed") : failure.message);
         setBusy(false);
     }
 }
@@ -381,7 +383,7 @@ QCoro::Task<> DonateController::check() {
     if (!m_open || m_checking || !m_payment || m_step != Step::Waiting)
         co_return;
     if (elapsed() > m_timeLimit) {
-        setResult(translated("pay_timeout"), m_membership);
+        setResult(app().t("pay_timeout"), m_membership);
         finishWaiting(Step::Failed, true);
         co_return;
     }
@@ -407,14 +409,15 @@ QCoro::Task<> DonateController::check() {
     if (!self || !m_open || m_payment != payment || m_step != Step::Waiting)
         co_return;
 
-    const QString status = records::text(answer, QStringLiteral("status"), QStringLiteral("pending"));
+    const QString status =
+        records::text(answer, QStringLiteral("status"), QStringLiteral("pending"));
     const QString message = records::text(answer, QStringLiteral("message"));
     if (status == QLatin1String("completed")) {
         setResult(message, records::text(answer, QStringLiteral("membership"), noMembership));
         finishWaiting(Step::Done);
         app().runRefreshQuietly();
     } else if (status == QLatin1String("failed") || status == QLatin1String("cancelled")) {
-        setResult(message.isEmpty() ? translated("pay_failed") : message, m_membership);
+        setResult(message.isEmpty() ? app().t("pay_failed") : message, m_membership);
         finishWaiting(Step::Failed);
     }
 }
@@ -424,7 +427,8 @@ QCoro::Task<> DonateController::joinTask() {
         co_return;
     QPointer<DonateController> self(this);
     if (guest()) {
-        const bool registered = co_await Navigator::instance().push(QStringLiteral("RegisterScreen"));
+        const bool registered =
+            co_await Navigator::instance().push(QStringLiteral("RegisterScreen"));
         if (!self || !m_open || !registered)
             co_return;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/api_loader.h"
+
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,9 +30,10 @@ QString amountDigits(const QString& text);
 // digits or they do not fit into 64 bits.
 qint64 amountValue(const QString& text);
 
-// Opens the donation sheet for an organisation (the whole answer of `org`). True when the user
-// joined the organisation from the sheet, so its page should be loaded again.
-QCoro::Task<bool> showDonateSheet(QJsonObject answer);
+// Opens the donation sheet for an organisation: `orgLoader` holds the whole answer of `org` (the
+// organisation page's loader). True when the user joined the organisation from the sheet, so its
+// page should be loaded again.
+QCoro::Task<bool> showDonateSheet(ApiLoader* orgLoader);
 
 // The donation sheet's state and work: the form, the mobile-money prompt (`donate`), waiting for
 // the payer's PIN with a status request every five seconds (`donate_status`) for at most ten
@@ -42,7 +45,7 @@ QCoro::Task<bool> showDonateSheet(QJsonObject answer);
 class DonateController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant answer READ answerVariant WRITE setAnswer NOTIFY answerChanged)
+    Q_PROPERTY(zawadio::ApiLoader* orgLoader READ orgLoader WRITE setOrgLoader NOTIFY answerChanged)
     Q_PROPERTY(QString orgName READ orgName NOTIFY answerChanged)
     Q_PROPERTY(bool mobileMoney READ mobileMoney NOTIFY answerChanged)
     Q_PROPERTY(bool testMode READ testMode NOTIFY answerChanged)
@@ -95,9 +98,10 @@ public:
     ~DonateController() override;
 
     // --- the organisation
-    QVariant answerVariant() const { return m_answer; }
+    // The loader of the organisation page; the sheet follows its answer.
+    ApiLoader* orgLoader() const { return m_orgLoader; }
+    void setOrgLoader(ApiLoader* loader);
     QJsonObject answer() const { return m_answer; }
-    void setAnswer(const QVariant& answer);
     void setAnswer(const QJsonObject& answer);
     QJsonObject org() const;
     QString orgName() const;
@@ -190,6 +194,7 @@ private:
     void finishWaiting(Step step, bool timedOut = false);
     std::chrono::milliseconds elapsed() const;
 
+    QPointer<ApiLoader> m_orgLoader;
     QJsonObject m_answer;
     Step m_step = Step::Form;
     bool m_busy = false;

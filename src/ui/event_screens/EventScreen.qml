@@ -24,266 +24,236 @@ Page {
         id: controller
     }
 
-    // Until the event is there: a plain bar with the back button, and loading or the failure.
-    Item {
-        anchors.fill: parent
+    // Until the event is there: a plain bar with the back button over the spinner or the failure.
+    header: TopBar {
         visible: !controller.hasEvent
-
-        TopBar {
-            id: plainBar
-            width: parent.width
-            backButton: true
-        }
-        ErrorView {
-            objectName: "eventError"
-            anchors.top: plainBar.bottom
-            anchors.bottom: parent.bottom
-            width: parent.width
-            visible: controller.error !== ""
-            message: controller.error
-            onRetry: controller.retry()
-        }
-        LoadingView {
-            anchors.top: plainBar.bottom
-            anchors.bottom: parent.bottom
-            width: parent.width
-            visible: controller.error === ""
-        }
+        backButton: true
     }
 
-    Flickable {
-        id: flick
-        objectName: "eventBody"
+    ApiLoaderView {
         anchors.fill: parent
-        visible: controller.hasEvent
-        flickableDirection: Flickable.VerticalFlick
-        contentWidth: width
-        contentHeight: Math.max(bar.openHeight + body.implicitHeight, height + 1)
-        ScrollBar.vertical: ScrollBar {}
+        loader: controller.loader
+        content: Component {
+            Item {
+                Flickable {
+                    id: flick
+                    objectName: "eventBody"
+                    anchors.fill: parent
+                    flickableDirection: Flickable.VerticalFlick
+                    contentWidth: width
+                    contentHeight: Math.max(bar.openHeight + body.implicitHeight, height + 1)
+                    ScrollBar.vertical: ScrollBar {}
 
-        FocusInSight {
-            flickable: flick
-            topInset: bar.pinnedHeight
-        }
-
-        Readable {
-            id: body
-            y: bar.openHeight
-            width: flick.width
-            maxWidth: 760
-
-            ColumnLayout {
-                width: parent.width
-                spacing: 4
-
-                Label {
-                    objectName: "eventName"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 20
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    Layout.bottomMargin: 8
-                    text: controller.name
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 3
-                    elide: Text.ElideRight
-                    font.pixelSize: 22
-                    font.weight: 800
-                    Accessible.role: Accessible.Heading
-                }
-
-                InfoRow {
-                    objectName: "dateRow"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    symbol: "calendar_outline"
-                    text: controller.dateLine
-                }
-                InfoRow {
-                    objectName: "placeRow"
-                    visible: controller.placeLine !== ""
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    symbol: "place"
-                    text: controller.placeLine
-                }
-                InfoRow {
-                    objectName: "orgRow"
-                    visible: controller.hasOrg
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    symbol: "volunteer_outline"
-                    text: controller.orgName
-                    tappable: true
-                    onTapped: controller.openOrganisation()
-                }
-
-                Label {
-                    objectName: "figures"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 12
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    text: controller.figuresText
-                    wrapMode: Text.Wrap
-                    font.weight: Font.DemiBold
-                }
-                Rectangle {
-                    objectName: "goalBar"
-                    visible: controller.showsBar
-                    Layout.fillWidth: true
-                    Layout.topMargin: 6
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    implicitHeight: 8
-                    radius: 4
-                    color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g,
-                                   Colors.accentOrange.b, 0.15)
-
-                    Accessible.role: Accessible.ProgressBar
-                    Accessible.name: controller.figuresText
-
-                    Rectangle {
-                        objectName: "goalFill"
-                        width: parent.width * controller.progress
-                        height: parent.height
-                        radius: 4
-                        color: Colors.accentOrange
-                        visible: width > 0
+                    FocusInSight {
+                        flickable: flick
+                        topInset: bar.pinnedHeight
                     }
-                }
 
-                EventRegisterButton {
-                    objectName: "registerButton"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 16
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    registration: controller.registration
-                    busy: controller.busy
-                    text: controller.buttonText
-                    enabled: controller.canPress
-                    onClicked: controller.registerForEvent()
-                }
+                    Readable {
+                        id: body
+                        y: bar.openHeight
+                        width: flick.width
+                        maxWidth: 760
 
-                SectionTitle {
-                    objectName: "aboutTitle"
-                    visible: controller.aboutText !== ""
-                    Layout.fillWidth: true
-                    Layout.topMargin: 20
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    title: App.t("about")
-                }
-                Label {
-                    objectName: "aboutText"
-                    visible: controller.aboutText !== ""
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    text: controller.aboutText
-                    wrapMode: Text.Wrap
-                    // Far more than any description needs; a text of megabytes stops here.
-                    maximumLineCount: 100
-                    elide: Text.ElideRight
-                    lineHeight: 1.45
-                    textFormat: Text.PlainText
-                }
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 4
 
-                SectionTitle {
-                    objectName: "organiserTitle"
-                    visible: controller.organiserRows.length > 0
-                    Layout.fillWidth: true
-                    Layout.topMargin: 20
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
-                    title: App.t("organizer")
-                }
-                Repeater {
-                    model: controller.organiserRows
-                    InfoRow {
-                        required property var modelData
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        symbol: modelData.symbol
-                        text: modelData.text
-                        tappable: modelData.kind !== "name"
-                        onTapped: {
-                            if (modelData.kind === "phone")
-                                Links.callPhone(modelData.text)
-                            else if (modelData.kind === "email")
-                                Links.sendEmail(modelData.text)
-                            else if (modelData.kind === "website")
-                                Links.openUrl(modelData.text)
+                            Label {
+                                objectName: "eventName"
+                                Layout.fillWidth: true
+                                Layout.topMargin: 20
+                                Layout.leftMargin: 20
+                                Layout.rightMargin: 20
+                                Layout.bottomMargin: 8
+                                text: controller.name
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 3
+                                elide: Text.ElideRight
+                                font.pixelSize: 22
+                                font.weight: 800
+                                Accessible.role: Accessible.Heading
+                            }
+
+                            InfoRow {
+                                objectName: "dateRow"
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 12
+                                symbol: "calendar_outline"
+                                text: controller.dateLine
+                            }
+                            InfoRow {
+                                objectName: "placeRow"
+                                visible: controller.placeLine !== ""
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 12
+                                symbol: "place"
+                                text: controller.placeLine
+                            }
+                            InfoRow {
+                                objectName: "orgRow"
+                                visible: controller.hasOrg
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 12
+                                symbol: "volunteer_outline"
+                                text: controller.orgName
+                                tappable: true
+                                onTapped: controller.openOrganisation()
+                            }
+
+                            Label {
+                                objectName: "figures"
+                                Layout.fillWidth: true
+                                Layout.topMargin: 12
+                                Layout.leftMargin: 20
+                                Layout.rightMargin: 20
+                                text: controller.figuresText
+                                wrapMode: Text.Wrap
+                                font.weight: Font.DemiBold
+                            }
+                            Rectangle {
+                                objectName: "goalBar"
+                                visible: controller.showsBar
+                                Layout.fillWidth: true
+                                Layout.topMargin: 6
+                                Layout.leftMargin: 20
+                                Layout.rightMargin: 20
+                                implicitHeight: 8
+                                radius: 4
+                                color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g,
+                                               Colors.accentOrange.b, 0.15)
+
+                                Accessible.role: Accessible.ProgressBar
+                                Accessible.name: controller.figuresText
+
+                                Rectangle {
+                                    objectName: "goalFill"
+                                    width: parent.width * controller.progress
+                                    height: parent.height
+                                    radius: 4
+                                    color: Colors.accentOrange
+                                    visible: width > 0
+                                }
+                            }
+
+                            EventRegisterButton {
+                                objectName: "registerButton"
+                                Layout.fillWidth: true
+                                Layout.topMargin: 16
+                                Layout.leftMargin: 20
+                                Layout.rightMargin: 20
+                                registration: controller.registration
+                                busy: controller.busy
+                                text: controller.buttonText
+                                enabled: controller.canPress
+                                onClicked: controller.registerForEvent()
+                            }
+
+                            SectionTitle {
+                                objectName: "aboutTitle"
+                                visible: controller.aboutText !== ""
+                                Layout.fillWidth: true
+                                Layout.topMargin: 20
+                                Layout.leftMargin: 20
+                                Layout.rightMargin: 20
+                                title: App.t("about")
+                            }
+                            Label {
+                                objectName: "aboutText"
+                                visible: controller.aboutText !== ""
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 20
+                                Layout.rightMargin: 20
+                                text: controller.aboutText
+                                wrapMode: Text.Wrap
+                                // Far more than any description needs; a text of megabytes
+                                // stops here.
+                                maximumLineCount: 100
+                                elide: Text.ElideRight
+                                lineHeight: 1.45
+                                textFormat: Text.PlainText
+                            }
+
+                            SectionTitle {
+                                objectName: "organiserTitle"
+                                visible: controller.organiserRows.length > 0
+                                Layout.fillWidth: true
+                                Layout.topMargin: 20
+                                Layout.leftMargin: 20
+                                Layout.rightMargin: 20
+                                title: App.t("organizer")
+                            }
+                            ContactRows {
+                                model: controller.organiserRows
+                            }
+
+                            Item {
+                                implicitHeight: 32
+                            }
                         }
                     }
                 }
 
-                Item {
-                    implicitHeight: 32
+                // The collapsing bar: 210 pixels open, pinned at the toolbar's 56 as the page
+                // scrolls.
+                Rectangle {
+                    id: bar
+                    objectName: "collapsingBar"
+                    readonly property real openHeight: 210
+                    readonly property real pinnedHeight: 56
+                    width: parent.width
+                    height: Math.max(pinnedHeight, openHeight - Math.max(0, flick.contentY))
+                    color: Colors.brandNavy
+                    clip: true
+
+                    NetImage {
+                        anchors.fill: parent
+                        source: controller.cover
+                        fillMode: Image.PreserveAspectCrop
+                        fallbackIcon: "calendar_outline"
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: "#66000000" }
+                            GradientStop { position: 1; color: "transparent" }
+                        }
+                    }
+
+                    RowLayout {
+                        width: parent.width
+                        height: bar.pinnedHeight
+                        anchors.top: parent.top
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        spacing: 0
+
+                        IconButton {
+                            objectName: "backButton"
+                            text: App.t("back")
+                            symbol: "arrow_back"
+                            symbolColor: "white"
+                            surroundColor: Colors.brandNavy
+                            onClicked: Navigator.close(page, false)
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        IconButton {
+                            objectName: "copyLink"
+                            text: App.t("copy_link")
+                            symbol: "link"
+                            symbolColor: "white"
+                            surroundColor: Colors.brandNavy
+                            onClicked: controller.copyLink()
+                        }
+                    }
                 }
-            }
-        }
-    }
-
-    // The collapsing bar: 210 pixels open, pinned at the toolbar's 56 as the page scrolls.
-    Rectangle {
-        id: bar
-        objectName: "collapsingBar"
-        visible: controller.hasEvent
-        readonly property real openHeight: 210
-        readonly property real pinnedHeight: 56
-        width: parent.width
-        height: Math.max(pinnedHeight, openHeight - Math.max(0, flick.contentY))
-        color: Colors.brandNavy
-        clip: true
-
-        NetImage {
-            anchors.fill: parent
-            source: controller.cover
-            fillMode: Image.PreserveAspectCrop
-            fallbackIcon: "calendar_outline"
-        }
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#66000000" }
-                GradientStop { position: 1; color: "transparent" }
-            }
-        }
-
-        RowLayout {
-            width: parent.width
-            height: bar.pinnedHeight
-            anchors.top: parent.top
-            anchors.leftMargin: 4
-            anchors.rightMargin: 4
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 0
-
-            IconButton {
-                objectName: "backButton"
-                text: App.t("back")
-                symbol: "arrow_back"
-                symbolColor: "white"
-                surroundColor: Colors.brandNavy
-                onClicked: Navigator.close(page, false)
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-            IconButton {
-                objectName: "copyLink"
-                text: App.t("copy_link")
-                symbol: "link"
-                symbolColor: "white"
-                surroundColor: Colors.brandNavy
-                onClicked: controller.copyLink()
             }
         }
     }

@@ -1,11 +1,11 @@
 #include "event_controller.h"
 
+#include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
 #include "common/format.h"
+#include "common/links.h"
 #include "common/messages.h"
-#include "event_pages.h"
-#include "navigation/navigator.h"
 #include "org_screens/orgs.h"
 #include "platform/platform_services.h"
 #include "records/records.h"
@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <tuple>
 
 namespace zawadio {
 
@@ -25,7 +26,10 @@ QString key(const char* name) {
 
 } // namespace
 
-EventController::EventController(QObject* parent) : QObject(parent) {}
+EventController::EventController(QObject* parent) : QObject(parent), m_loader(this) {
+    m_loader.setSignOutOnEndedSession(false);
+    connect(&m_loader, &ApiLoader::changed, this, &EventController::changed);
+}
 
 EventController::~EventController() = default;
 
@@ -44,35 +48,15 @@ void EventController::componentComplete() {
 }
 
 void EventController::start() {
-    if (m_started || m_eventId.isEmpty())
+    if (m_eventId.isEmpty())
         return;
-    m_started = true;
-    fireAndForget(load());
+    m_loader.setLoadFunction(
+        [query = Query{{key("id"), m_eventId}}] { return app().api().get(key("event"), query); });
+    m_loader.start();
 }
 
-QCoro::Task<> EventController::load() {
-    QPointer<EventController> self(this);
-    try {
-        // Built apart from the wait: GCC 12 cannot take a brace list inside co_await.
-        Query query{{key("id"), m_eventId}};
-        const QJsonObject answer = co_await app().api().get(key("event"), std::move(query));
-        if (!self)
-            co_return;
-        m_event = records::object(answer, key("event"));
-        m_error.reset();
-        emit changed();
-    } catch (const ApiException& failure) {
-        if (!self)
-            co_return;
-        m_error = failure.message;
-        emit changed();
-    }
-}
-
-void EventController::retry() {
-    m_error.reset();
-    emit changed();
-    fireAndForget(load());
+QJsonObject EventController::event() const {
+    return records::object(m_loader.answer(), key("event"));
 }
 
 QString EventController::cover() const {
@@ -129,9 +113,9 @@ QString EventController::figuresText() const {
     const QString participants = QString::number(records::integer(record, key("participants")));
     const std::optional<qint64> goal = goalOf(record);
     if (!goal)
-        return app().t(key("people_going")).replace(key("{n}"), participants);
+        return app().t("people_going").replace(key("{n}"), participants);
     return app()
-        .t(key("people_of_goal"))
+        .t("people_of_goal")
         .replace(key("{n}"), participants)
         .replace(key("{goal}"), QString::number(*goal));
 }
@@ -159,13 +143,13 @@ EventController::Registration EventController::registration() const {
 QString EventController::buttonText() const {
     switch (registration()) {
     case Registration::Registered:
-        return app().t(key("you_are_registered"));
+        return app().t("you_are_registered");
     case Registration::Open:
-        return app().t(key("register_event"));
+        return app().t("register_event");
     case Registration::Over:
         break;
     }
-    return app().t(key("event_ended"));
+    return app().t("event_ended");
 }
 
 bool EventController::canPress() const {
@@ -180,19 +164,20 @@ QString EventController::aboutText() const {
 
 QVariantList EventController::organiserRows() const {
     const std::optional<QJsonObject> organiser = records::optionalObject(event(), key("organizer"));
-    QVariantList rows;
     if (!organiser)
-        return rows;
-    const std::pair<const char*, const char*> fields[] = {
-        {"name", "person_outline"}, {"phone", "phone"}, {"email", "mail"}, {"website", "globe"}};
-    for (const auto& [field, symbol] : fields) {
-        const std::optional<QString> value = records::nonEmptyText(*organiser, key(field));
-        if (value) {
-            rows.append(QVariantMap{
-                {key("kind"), key(field)}, {key("symbol"), key(symbol)}, {key("text"), *value}});
-        }
+        return {};
+    using Action = ContactRow::Action;
+    const std::tuple<const char*, const char*, Action> fields[] = {
+        {"name", "person_outline", Action::None},
+        {"phone", "phone", Action::Call},
+        {"email", "mail", Action::Mail},
+        {"website", "globe", Action::Browse}};
+    QList<ContactRow> rows;
+    for (const auto& [field, symbol, action] : fields) {
+        if (const std::optional<QString> value = records::nonEmptyText(*organiser, key(field)))
+            rows.append({key(symbol), *value, action, *value});
     }
-    return rows;
+    return contactRows(rows);
 }
 
 void EventController::setBusy(bool busy) {
@@ -208,11 +193,9 @@ void EventController::registerForEvent() {
 
 QCoro::Task<> EventController::registerTask() {
     QPointer<EventController> self(this);
-    if (!app().signedIn()) {
-        const bool signedIn = co_await Navigator::instance().push(key("SignInScreen"));
-        if (!signedIn || !self)
-            co_return;
-    }
+    const bool signedIn = co_await signInFirst();
+    if (!signedIn || !self)
+        co_return;
     setBusy(true);
     try {
         Body body{{key("id"), m_eventId}};
@@ -221,7 +204,7 @@ QCoro::Task<> EventController::registerTask() {
         if (!self)
             co_return;
         showMessage(records::text(answer, key("message")));
-        co_await load();
+        co_await m_loader.load();
     } catch (const ApiException& failure) {
         if (self)
             showMessage(failure.message, true);
@@ -233,7 +216,7 @@ QCoro::Task<> EventController::registerTask() {
 void EventController::copyLink() {
     if (Clipboard* clipboard = PlatformServices::clipboard())
         clipboard->setText(records::text(event(), key("share_url")));
-    showMessage(app().t(key("link_copied")));
+    showMessage(app().t("link_copied"));
 }
 
 void EventController::openOrganisation() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/api_loader.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlParserStatus>
@@ -9,20 +11,21 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <optional>
-
 namespace zawadio {
 
 // The page of one event: loads the event, works out the lines the page shows, and registers the
-// user for it (signing in first when nobody is signed in).
+// user for it (signing in first when nobody is signed in). Its loader holds the `event` answer,
+// keeps it on screen when a later load fails and retries a connection error when the network
+// is back; a registration loads the event again. An ended sign-in is left to the rest of the
+// app: the page does not sign out.
 class EventController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString eventId READ eventId WRITE setEventId NOTIFY eventIdChanged)
+    Q_PROPERTY(zawadio::ApiLoader* loader READ loader CONSTANT)
     Q_PROPERTY(bool hasEvent READ hasEvent NOTIFY changed)
     Q_PROPERTY(QJsonObject event READ event NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString cover READ cover NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -50,9 +53,11 @@ public:
     QString eventId() const { return m_eventId; }
     void setEventId(const QString& id);
 
-    bool hasEvent() const { return m_event.has_value(); }
-    QJsonObject event() const { return m_event.value_or(QJsonObject()); }
-    QString error() const { return m_error.value_or(QString()); }
+    // The `event` answer: loading, the failure with its retry, the answer.
+    ApiLoader* loader() { return &m_loader; }
+    bool hasEvent() const { return m_loader.hasAnswer(); }
+    // The event record inside the answer.
+    QJsonObject event() const;
     bool busy() const { return m_busy; }
 
     QString cover() const;
@@ -75,16 +80,12 @@ public:
     bool canPress() const;
     // The trimmed about text; "" shows no about section.
     QString aboutText() const;
-    // The organiser's contact rows in order, each {kind, symbol, text}; kind is "name",
-    // "phone", "email" or "website". Empty: no organiser section.
+    // The organiser's contact rows (`ContactRows`) in order: name, phone, e-mail, website.
+    // Empty: no organiser section.
     QVariantList organiserRows() const;
 
     // The page's first load, once an id is known.
     void start();
-    // Loads the event; a failure keeps a record already shown.
-    QCoro::Task<> load();
-    // "Try again": clears the failure (the loading view shows) and loads.
-    Q_INVOKABLE void retry();
     // Registers the signed-in user for the event; signs in first when nobody is.
     Q_INVOKABLE void registerForEvent();
     QCoro::Task<> registerTask();
@@ -103,11 +104,9 @@ private:
     void setBusy(bool busy);
 
     QString m_eventId;
-    std::optional<QJsonObject> m_event;
-    std::optional<QString> m_error;
+    ApiLoader m_loader;
     bool m_busy = false;
     bool m_complete = false;
-    bool m_started = false;
 };
 
 } // namespace zawadio

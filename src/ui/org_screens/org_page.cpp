@@ -1,13 +1,13 @@
 #include "org_page.h"
 
+#include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "common/back_online.h"
 #include "common/format.h"
-#include "common/links.h"
 #include "common/messages.h"
+#include "donate_sheet/donate_controller.h"
 #include "navigation/navigator.h"
-#include "orgs.h"
+#include "org_screens/orgs.h"
 #include "records/records.h"
 
 #include <QPointer>
@@ -15,16 +15,6 @@
 namespace zawadio {
 
 namespace {
-
-QString& signInScreen() {
-    static QString screen = QStringLiteral("SignInScreen");
-    return screen;
-}
-const QString donateSheet = QStringLiteral("DonateSheet");
-
-QString t(const char* key) {
-    return app().t(QString::fromLatin1(key));
-}
 
 // The request arguments, built outside the coroutines: GCC 12 cannot brace-initialise from
 // string literals inside one.
@@ -34,21 +24,16 @@ Query orgQuery(const QString& type, const QString& id) {
 Body orgBody(const QString& type, const QString& id) {
     return {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}};
 }
-QVariantMap sheetArguments(const QJsonObject& answer) {
-    return {{QStringLiteral("org"), answer}};
-}
 
 } // namespace
 
-void OrgPage::setSignInScreen(const QString& screen) {
-    signInScreen() = screen;
-}
-
-OrgPage::OrgPage(QObject* parent) : QObject(parent) {
-    // The connection error in place of the page is tried again once the network is back.
-    connect(&BackOnline::instance(), &BackOnline::backOnline, this, [this] {
-        if (!m_answer && m_error && *m_error == app().api().noConnection())
-            retry();
+OrgPage::OrgPage(QObject* parent) : QObject(parent), m_loader(this) {
+    m_loader.setSignOutOnEndedSession(false);
+    connect(&m_loader, &ApiLoader::changed, this, [this] {
+        emit changed();
+        // Opened from a donation link: the sheet opens once, after the first answer.
+        if (m_loader.hasAnswer() && std::exchange(m_donateOnLoad, false))
+            donate();
     });
 }
 
@@ -76,7 +61,7 @@ void OrgPage::setDonateOnLoad(bool donate) {
 }
 
 QJsonObject OrgPage::org() const {
-    return m_answer ? records::object(*m_answer, QStringLiteral("org")) : QJsonObject();
+    return records::object(m_loader.answer(), QStringLiteral("org"));
 }
 
 OrgPage::MembershipButton OrgPage::membershipButton() const {
@@ -94,7 +79,7 @@ QString OrgPage::name() const {
 }
 
 QString OrgPage::typeWord() const {
-    return m_type == QLatin1String("group") ? t("group") : t("charity");
+    return app().t(m_type == QLatin1String("group") ? "group" : "charity");
 }
 
 QString OrgPage::identityLine() const {
@@ -154,10 +139,10 @@ QString OrgPage::phoneShown(const QString& phone) {
     return u'+' + QString(phone).remove(u'+');
 }
 
-QList<OrgPage::Contact> OrgPage::contacts() const {
+QList<ContactRow> OrgPage::contacts() const {
     const QJsonObject record = org();
-    QList<Contact> rows;
-    using Action = Contact::Action;
+    QList<ContactRow> rows;
+    using Action = ContactRow::Action;
     if (const auto location = records::optionalText(record, QStringLiteral("location")))
         rows.append({QStringLiteral("place"), *location, Action::None, {}});
     if (const auto phone = records::optionalText(record, QStringLiteral("phone"))) {
@@ -178,20 +163,14 @@ QList<OrgPage::Contact> OrgPage::contacts() const {
     }
     if (const auto founded = records::optionalText(record, QStringLiteral("founded")))
         rows.append({QStringLiteral("flag"),
-                     t("founded").replace(QStringLiteral("{year}"), *founded),
+                     app().t("founded").replace(QStringLiteral("{year}"), *founded),
                      Action::None,
                      {}});
     return rows;
 }
 
 QVariantList OrgPage::contactRows() const {
-    QVariantList rows;
-    for (const Contact& contact : contacts())
-        rows.append(
-            QVariantMap{{QStringLiteral("symbol"), contact.symbol},
-                        {QStringLiteral("text"), contact.text},
-                        {QStringLiteral("tappable"), contact.action != Contact::Action::None}});
-    return rows;
+    return zawadio::contactRows(contacts());
 }
 
 QJsonArray OrgPage::events() const {
@@ -201,54 +180,10 @@ QJsonArray OrgPage::events() const {
     return list;
 }
 
-bool OrgPage::canDonate() const {
-    return !Navigator::instance().resolve(donateSheet).isEmpty();
-}
-
 void OrgPage::start() {
-    if (m_started)
-        return;
-    m_started = true;
-    fireAndForget(load());
-}
-
-void OrgPage::retry() {
-    m_error.reset();
-    emit changed();
-    fireAndForget(load());
-}
-
-void OrgPage::reload() {
-    fireAndForget([](QPointer<OrgPage> self) -> QCoro::Task<> {
-        if (++self->m_reloads == 1)
-            emit self->changed();
-        co_await self->load();
-        if (self) {
-            --self->m_reloads;
-            emit self->changed();
-        }
-    }(this));
-}
-
-QCoro::Task<> OrgPage::load() {
-    QPointer<OrgPage> self(this);
-    try {
-        const Query query = orgQuery(m_type, m_id);
-        QJsonObject answer = co_await app().api().get(QStringLiteral("org"), query);
-        if (!self)
-            co_return;
-        m_answer = std::move(answer);
-        m_error.reset();
-        emit changed();
-        if (self && std::exchange(m_donateOnLoad, false))
-            donate();
-    } catch (const ApiException& failure) {
-        if (!self)
-            co_return;
-        // Shown only while there is nothing else to show.
-        m_error = failure.message;
-        emit changed();
-    }
+    m_loader.setLoadFunction(
+        [query = orgQuery(m_type, m_id)] { return app().api().get(QStringLiteral("org"), query); });
+    m_loader.start();
 }
 
 void OrgPage::join() {
@@ -259,11 +194,9 @@ QCoro::Task<> OrgPage::joinTask() {
     if (m_joining)
         co_return;
     QPointer<OrgPage> self(this);
-    if (!app().signedIn()) {
-        const bool signedIn = co_await Navigator::instance().push(signInScreen());
-        if (!signedIn || !self)
-            co_return;
-    }
+    const bool signedIn = co_await signInFirst();
+    if (!signedIn || !self)
+        co_return;
     m_joining = true;
     emit changed();
     try {
@@ -289,9 +222,9 @@ void OrgPage::leave() {
 
 QCoro::Task<> OrgPage::leaveTask() {
     QPointer<OrgPage> self(this);
-    const QString question = t("leave_confirm").replace(QStringLiteral("{name}"), name());
+    const QString question = app().t("leave_confirm").replace(QStringLiteral("{name}"), name());
     const bool confirmed =
-        co_await Navigator::instance().confirm(question, t("cancel"), t("leave"));
+        co_await Navigator::instance().confirm(question, app().t("cancel"), app().t("leave"));
     if (!confirmed || !self)
         co_return;
     try {
@@ -309,12 +242,11 @@ QCoro::Task<> OrgPage::leaveTask() {
 }
 
 void OrgPage::setMembership(const QString& membership) {
-    if (!m_answer)
-        return;
-    QJsonObject record = org();
-    record.insert(QStringLiteral("membership"), membership);
-    m_answer->insert(QStringLiteral("org"), record);
-    emit changed();
+    m_loader.patchAnswer([&membership](QJsonObject& answer) {
+        QJsonObject record = records::object(answer, QStringLiteral("org"));
+        record.insert(QStringLiteral("membership"), membership);
+        answer.insert(QStringLiteral("org"), record);
+    });
 }
 
 void OrgPage::donate() {
@@ -322,14 +254,12 @@ void OrgPage::donate() {
 }
 
 QCoro::Task<> OrgPage::donateTask() {
-    // Until the app has a donation sheet the button does nothing.
-    if (!canDonate() || !m_answer)
+    if (!m_loader.hasAnswer())
         co_return;
     QPointer<OrgPage> self(this);
-    const QVariantMap arguments = sheetArguments(*m_answer);
-    const bool joined = co_await Navigator::instance().showSheet(donateSheet, arguments);
+    const bool joined = co_await showDonateSheet(&m_loader);
     if (joined && self)
-        co_await load();
+        co_await m_loader.load();
 }
 
 void OrgPage::manage() {
@@ -337,28 +267,8 @@ void OrgPage::manage() {
 }
 
 void OrgPage::share() {
-    if (m_answer)
+    if (m_loader.hasAnswer())
         showShareQr(org());
-}
-
-void OrgPage::openContact(int index) {
-    const QList<Contact> rows = contacts();
-    if (index < 0 || index >= rows.size())
-        return;
-    const Contact& contact = rows[index];
-    switch (contact.action) {
-    case Contact::Action::Call:
-        callPhone(contact.target);
-        break;
-    case Contact::Action::Mail:
-        sendEmail(contact.target);
-        break;
-    case Contact::Action::Browse:
-        openUrl(contact.target);
-        break;
-    case Contact::Action::None:
-        break;
-    }
 }
 
 } // namespace zawadio

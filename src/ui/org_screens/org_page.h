@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/api_loader.h"
+#include "common/links.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -10,13 +13,14 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <optional>
-
 namespace zawadio {
 
 // One organisation's page: loads the organisation, and joins, leaves, donates and shares. The
 // page gives the type and id; the first load starts when the element is complete (from C++:
-// `start()`). Answers for a page that has been closed are dropped.
+// `start()`). Its loader holds the answer, keeps it on screen when a reload fails and retries a
+// connection error when the network is back; joining and leaving patch the membership in the
+// held answer. An ended sign-in is left to the rest of the app: the page does not sign out.
+// Answers for a page that has been closed are dropped.
 class OrgPage : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -24,12 +28,10 @@ class OrgPage : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString orgType READ type WRITE setType NOTIFY argumentsChanged)
     Q_PROPERTY(QString orgId READ id WRITE setId NOTIFY argumentsChanged)
     Q_PROPERTY(bool donateOnLoad READ donateOnLoad WRITE setDonateOnLoad NOTIFY argumentsChanged)
+    Q_PROPERTY(zawadio::ApiLoader* loader READ loader CONSTANT)
     Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
-    Q_PROPERTY(QJsonObject answer READ answer NOTIFY changed)
     Q_PROPERTY(QJsonObject org READ org NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool joining READ joining NOTIFY changed)
-    Q_PROPERTY(bool reloading READ reloading NOTIFY changed)
     Q_PROPERTY(MembershipButton membershipButton READ membershipButton NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString identityLine READ identityLine NOTIFY changed)
@@ -41,7 +43,6 @@ class OrgPage : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList meetingRows READ meetingRows NOTIFY changed)
     Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY changed)
     Q_PROPERTY(QJsonArray events READ events NOTIFY changed)
-    Q_PROPERTY(bool canDonate READ canDonate CONSTANT)
 
 public:
     // The second button of the actions row.
@@ -59,13 +60,12 @@ public:
     bool donateOnLoad() const { return m_donateOnLoad; }
     void setDonateOnLoad(bool donate);
 
-    bool hasAnswer() const { return m_answer.has_value(); }
-    QJsonObject answer() const { return m_answer.value_or(QJsonObject()); }
+    // The `org` answer: loading, the failure with its retry, reloading, the answer.
+    ApiLoader* loader() { return &m_loader; }
+    bool hasAnswer() const { return m_loader.hasAnswer(); }
     // The organisation record inside the answer.
     QJsonObject org() const;
-    QString error() const { return m_error.value_or(QString()); }
     bool joining() const { return m_joining; }
-    bool reloading() const { return m_reloads > 0; }
 
     // "admin" manages, "member" may leave, anything else may join.
     MembershipButton membershipButton() const;
@@ -80,33 +80,21 @@ public:
     bool showMeetings() const;
     // {symbol, text} for each meeting detail given.
     QVariantList meetingRows() const;
-    // {symbol, text, tappable} for each contact given, in the order they are shown.
+    // The contact rows (`ContactRows`) for each contact given, in the order they are shown.
     QVariantList contactRows() const;
     QJsonArray events() const;
-    // The donation sheet is part of this app.
-    bool canDonate() const;
-
-    // The page that signs a user in before joining; tests put a stand-in in its place.
-    static void setSignInScreen(const QString& screen);
 
     // How a phone number is shown and dialled: one "+" and the text without any other "+".
     static QString phoneShown(const QString& phone);
 
     void start();
-    // After a failure with nothing on screen: shows the spinner again and loads.
-    Q_INVOKABLE void retry();
-    // Pull-to-refresh: loads again keeping the page on screen; `reloading` while it runs.
-    Q_INVOKABLE void reload();
     Q_INVOKABLE void join();
     Q_INVOKABLE void leave();
     Q_INVOKABLE void donate();
     Q_INVOKABLE void manage();
     Q_INVOKABLE void share();
-    // The action of contact row `index` (call, mail, browser); rows without one do nothing.
-    Q_INVOKABLE void openContact(int index);
 
     // The operations, for callers that wait for them.
-    QCoro::Task<> load();
     QCoro::Task<> joinTask();
     QCoro::Task<> leaveTask();
     QCoro::Task<> donateTask();
@@ -119,24 +107,15 @@ signals:
     void changed();
 
 private:
-    struct Contact {
-        QString symbol;
-        QString text;
-        enum class Action { None, Call, Mail, Browse } action = Action::None;
-        QString target;
-    };
-    QList<Contact> contacts() const;
+    QList<ContactRow> contacts() const;
     void setMembership(const QString& membership);
     QString typeWord() const;
 
     QString m_type;
     QString m_id;
-    bool m_started = false;
     bool m_donateOnLoad = false;
-    std::optional<QJsonObject> m_answer;
-    std::optional<QString> m_error;
+    ApiLoader m_loader;
     bool m_joining = false;
-    int m_reloads = 0;
 };
 
 // The About text's rule: a text longer than 280 UTF-16 code units starts collapsed to 5 lines.
