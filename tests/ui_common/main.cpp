@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
         ThemeTest test;
         failures += QTest::qExec(&test, argc, argv);
     }
+    {
+        RecordListTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
     AppState::install(nullptr);
     return failures == 0 ? 0 : 1;
 }
