@@ -134,18 +134,13 @@ Page {
                     width: list.width
                     height: controller.more && controller.view === ListState.Records ? 72 : 16
 
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        visible: controller.more && controller.loading
-                        running: visible
-                    }
-                    OutlinedButton {
-                        objectName: "loadMore"
-                        anchors.centerIn: parent
-                        visible: controller.more && !controller.loading
-                                 && controller.view === ListState.Records
-                        text: App.t("load_more")
-                        onClicked: controller.loadMore()
+                    ShowMore {
+                        anchors.fill: parent
+                        visible: controller.more
+                                 && (controller.loading || controller.view === ListState.Records)
+                        loading: controller.loading
+                        buttonName: "loadMore"
+                        onShowMore: controller.loadMore()
                     }
                 }
             }

@@ -300,18 +300,12 @@ Page {
                                  Records.text(cell.record, "id"))
         }
 
-        BusyIndicator {
-            anchors.centerIn: parent
-            visible: cell.moreCell && directory.loading
-            running: visible
-        }
-
-        OutlinedButton {
-            objectName: "showMore"
-            anchors.centerIn: parent
-            visible: cell.moreCell && !directory.loading
-            text: App.t("load_more")
-            onClicked: directory.loadMore()
+        ShowMore {
+            anchors.fill: parent
+            visible: cell.moreCell
+            loading: directory.loading
+            buttonName: "showMore"
+            onShowMore: directory.loadMore()
         }
     }
 }
