@@ -72,7 +72,7 @@ Item {
             }
             const directory = bench.screen.directory
             if (bench.pageAsked === 0) {
-                if (!directory.loading && directory.model.itemCount > 0)
+                if (!directory.loading && directory.records.recordCount > 0)
                     bench.ask(1)
                 return
             }
@@ -96,7 +96,7 @@ Item {
             const ms = Date.now() - bench.startedAt
             const cells = bench.screen.cellsCreated - bench.cellsBefore
             console.log("page " + bench.pageAsked + ": " + ms + " ms, " + cells
-                        + " cells made, " + bench.screen.directory.model.itemCount + " organisations")
+                        + " cells made, " + bench.screen.directory.records.recordCount + " organisations")
             if (bench.pageAsked >= 20) {
                 Qt.exit(0)
                 return

@@ -13,11 +13,10 @@
 #include "app_state/app_state.h"
 #include "app_window.h"
 #include "async/fire_and_forget.h"
-#include "event_screens/event_list_model.h"
+#include "common/record_list.h"
 #include "event_screens/events_controller.h"
 #include "navigation/navigator.h"
 #include "org_screens/org_directory.h"
-#include "org_screens/org_list_model.h"
 #include "org_screens/org_page.h"
 #include "org_screens/orgs.h"
 
@@ -326,15 +325,13 @@ public:
         for (int tab : {1, 2, 3, 0})
             showTab(tab);
 
-        const QList<QJsonObject> orgs = directory()->model()->items();
+        const QList<QJsonObject> orgs = directory()->records()->all();
         if (orgs.isEmpty())
             fail("the directory is empty");
-        const auto* eventItems = events()->items();
-        if (eventItems->rowCount() == 0)
+        const zawadio::RecordList* eventRecords = events()->records();
+        if (eventRecords->recordCount() == 0)
             fail("there are no events");
-        const QJsonObject firstEvent =
-            eventItems->data(eventItems->index(0), zawadio::EventListModel::EventRole)
-                .toJsonObject();
+        const QJsonObject firstEvent = eventRecords->all().first();
 
         // Every screen once: as a guest, then signed in.
         zawadio::OrgPage* page = openOrg(orgs.first());
@@ -453,7 +450,7 @@ public:
                     "a directory page did not arrive");
         }
         waitFrames();
-        print("scroll-cells", orgs->model()->itemCount());
+        print("scroll-cells", orgs->records()->recordCount());
         QQuickItem* grid = findItem(tabScreen("orgsScreen"), QStringLiteral("orgGrid"));
         if (!grid)
             grid = findItem(tabScreen("orgsScreen"), QStringLiteral("orgList"));
@@ -474,7 +471,7 @@ public:
                     "an events page did not arrive");
         }
         waitFrames();
-        print("scroll-cells", events->items()->rowCount());
+        print("scroll-cells", events->records()->rowCount());
         QQuickItem* list = findItem(tabScreen("eventsScreen"), QStringLiteral("eventList"));
         if (!list)
             fail("the events show no list");

@@ -41,6 +41,11 @@ QStringList listRequests() {
     return names;
 }
 
+// The record in row `row` of the list.
+QJsonObject recordAt(const ActivityList& list, int row) {
+    return list.records()->all().at(row);
+}
+
 bool loaded(const ActivityList& list) {
     return QTest::qWaitFor([&] { return list.loader()->status() == ApiLoader::Status::Content; },
                            10'000);
@@ -82,7 +87,7 @@ void ListTest::markReadOnlyWhileUnread() {
     auto* list = new NotificationsController(page.item());
     // The list is shown at once; marking does not hold it up.
     QVERIFY(loaded(*list));
-    QCOMPARE(list->items().size(), 2);
+    QCOMPARE(list->records()->recordCount(), 2);
     QCOMPARE(app().notificationCount(), unread);
 
     QTest::qWait(400);
@@ -101,13 +106,13 @@ void ListTest::reloadAfterMarkingSendsNoSecondMark() {
     QVERIFY(loaded(*list));
     QTRY_COMPARE(app().notificationCount(), 0);
     // The rows keep the flags they arrived with although everything is read now.
-    QVERIFY(!NotificationsController::isRead(list->items().at(0).toObject()));
+    QVERIFY(!NotificationsController::isRead(recordAt(*list, 0)));
 
     script(listAction, {200, notificationsAnswer(true)});
     list->loader()->reload();
     QTRY_VERIFY(!list->loader()->reloading());
     QCOMPARE(actions(), (QStringList{listAction, markAction, listAction}));
-    QVERIFY(NotificationsController::isRead(list->items().at(0).toObject()));
+    QVERIFY(NotificationsController::isRead(recordAt(*list, 0)));
 }
 
 void ListTest::readFlag_data() {
@@ -146,13 +151,13 @@ void ListTest::itemsOfTheAnswer() {
     script(listAction, {200, parsed(answer.constData())});
     OpenPage page;
     auto* list = new NotificationsController(page.item());
-    QVERIFY(!list->empty()); // nothing is empty before the answer is there
+    QVERIFY(list->view() != ListState::View::Empty); // nothing is empty before the answer
     QVERIFY(loaded(*list));
     QStringList shown;
-    for (const QJsonValue& item : list->items())
-        shown.append(item.toObject().value("title").toString());
+    for (const QJsonObject& item : list->records()->all())
+        shown.append(item.value("title").toString());
     QCOMPARE(shown, titles);
-    QCOMPARE(list->empty(), titles.isEmpty());
+    QCOMPARE(list->view() == ListState::View::Empty, titles.isEmpty());
 }
 
 void ListTest::donationTile_data() {
@@ -263,7 +268,7 @@ void ListTest::orgListReloadsWhenThePageCloses() {
     QVERIFY(loaded(*list));
     const int depth = Navigator::instance().depth();
 
-    list->open(list->items().at(0).toObject());
+    list->open(recordAt(*list, 0));
     QCOMPARE(Navigator::instance().depth(), depth + 1);
     QTest::qWait(100);
     QCOMPARE(listRequests(), QStringList{"my_orgs"});
@@ -271,7 +276,7 @@ void ListTest::orgListReloadsWhenThePageCloses() {
     script(QStringLiteral("my_orgs"), {200, parsed(R"j({"items": []})j")});
     Navigator::instance().back();
     QTRY_COMPARE(listRequests(), (QStringList{"my_orgs", "my_orgs"}));
-    QTRY_VERIFY(list->empty());
+    QTRY_COMPARE(list->view(), ListState::View::Empty);
 
     // A page closed after the list itself is gone reloads nothing.
     list->open(parsed(R"j({"type": "charity", "id": "7"})j"));
@@ -287,7 +292,7 @@ void ListTest::findCharityShowsTheDirectory() {
     OpenPage page;
     auto* list = new MyDonationsController(page.item());
     QVERIFY(loaded(*list));
-    QVERIFY(list->empty());
+    QCOMPARE(list->view(), ListState::View::Empty);
     list->findCharity(page.item());
     QTRY_VERIFY(page.closed());
     QCOMPARE(app().tab(), 1);
@@ -302,5 +307,5 @@ void ListTest::totalOfTheAnswer() {
     QCOMPARE(list->total(), 0.0);
     QVERIFY(loaded(*list));
     QCOMPARE(list->total(), 27500.0);
-    QVERIFY(!list->empty());
+    QCOMPARE(list->view(), ListState::View::Records);
 }

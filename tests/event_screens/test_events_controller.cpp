@@ -27,7 +27,7 @@ Answer pagedEvents(const QString&, const QUrlQuery& query, const QJsonObject&) {
 
 QStringList ids(EventsController& controller) {
     QStringList list;
-    for (const QJsonObject& event : controller.items()->events())
+    for (const QJsonObject& event : controller.records()->all())
         list.append(event.value(QStringLiteral("id")).toString());
     return list;
 }
@@ -37,14 +37,14 @@ QStringList ids(EventsController& controller) {
 void EventsControllerTest::firstRequestIsUpcomingPageOne() {
     ServiceFixture::script(pagedEvents);
     EventsController controller;
-    QCOMPARE(controller.view(), EventsController::View::Loading);
+    QCOMPARE(controller.view(), ListState::View::Loading);
 
     controller.start();
     controller.start();
-    QTRY_COMPARE(controller.items()->count(), 10);
+    QTRY_COMPARE(controller.records()->recordCount(), 10);
     QCOMPARE(ServiceFixture::targets(QStringLiteral("events")),
              QList<QByteArray>{"/api/app?action=events&when=upcoming&page=1"});
-    QCOMPARE(controller.view(), EventsController::View::List);
+    QCOMPARE(controller.view(), ListState::View::Records);
     QVERIFY(controller.more());
     QVERIFY(!controller.loading());
     QCOMPARE(controller.page(), 1);
@@ -98,7 +98,7 @@ void EventsControllerTest::segmentSwitchKeepsListUntilFirstPageArrives() {
     EventsController controller;
     controller.setSearchDelay(1ms);
     controller.start();
-    QTRY_COMPARE(controller.items()->count(), 10);
+    QTRY_COMPARE(controller.records()->recordCount(), 10);
     controller.editSearch(QStringLiteral("ngoma"));
     QTRY_COMPARE(ServiceFixture::count(QStringLiteral("events")), 2);
     QTRY_VERIFY(!controller.loading());
@@ -106,29 +106,29 @@ void EventsControllerTest::segmentSwitchKeepsListUntilFirstPageArrives() {
     controller.setWhen(QStringLiteral("past"));
     QCOMPARE(controller.when(), QStringLiteral("past"));
     QVERIFY(controller.loading());
-    QCOMPARE(controller.view(), EventsController::View::List);
-    QCOMPARE(controller.items()->count(), 10);
+    QCOMPARE(controller.view(), ListState::View::Records);
+    QCOMPARE(controller.records()->recordCount(), 10);
 
-    QTRY_COMPARE(controller.view(), EventsController::View::Empty);
+    QTRY_COMPARE(controller.view(), ListState::View::Empty);
     QCOMPARE(controller.emptyText(), QStringLiteral("No past events."));
     QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(),
              QByteArray("/api/app?action=events&when=past&page=1&q=ngoma"));
 
     controller.setWhen(QStringLiteral("upcoming"));
     QCOMPARE(controller.emptyText(), QStringLiteral("No upcoming events right now."));
-    QTRY_COMPARE(controller.items()->count(), 10);
+    QTRY_COMPARE(controller.records()->recordCount(), 10);
 }
 
 void EventsControllerTest::showMoreAppendsAndRefreshReplaces() {
     ServiceFixture::script(pagedEvents);
     EventsController controller;
     controller.start();
-    QTRY_COMPARE(controller.items()->count(), 10);
+    QTRY_COMPARE(controller.records()->recordCount(), 10);
 
-    QSignalSpy inserted(controller.items(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy reset(controller.items(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(controller.records(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(controller.records(), &QAbstractItemModel::modelReset);
     controller.loadMore();
-    QTRY_COMPARE(controller.items()->count(), 20);
+    QTRY_COMPARE(controller.records()->recordCount(), 20);
     QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(),
              QByteArray("/api/app?action=events&when=upcoming&page=2"));
     QCOMPARE(controller.page(), 2);
@@ -148,7 +148,7 @@ void EventsControllerTest::showMoreAppendsAndRefreshReplaces() {
     QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(),
              QByteArray("/api/app?action=events&when=upcoming&page=1"));
     QCOMPARE(controller.page(), 1);
-    QCOMPARE(controller.items()->count(), 10);
+    QCOMPARE(controller.records()->recordCount(), 10);
     QVERIFY(controller.more());
 }
 
@@ -162,14 +162,14 @@ void EventsControllerTest::failureOnPageTwoKeepsTheItems() {
     });
     EventsController controller;
     controller.start();
-    QTRY_COMPARE(controller.items()->count(), 10);
+    QTRY_COMPARE(controller.records()->recordCount(), 10);
 
     controller.loadMore();
     QVERIFY(controller.loading());
     QTRY_VERIFY(!controller.loading());
     QCOMPARE(controller.error(), QStringLiteral("Server busy"));
-    QCOMPARE(controller.view(), EventsController::View::List);
-    QCOMPARE(controller.items()->count(), 10);
+    QCOMPARE(controller.view(), ListState::View::Records);
+    QCOMPARE(controller.records()->recordCount(), 10);
     QCOMPARE(controller.page(), 1);
     // "Show more" is offered again, and asks for page 2 again.
     QVERIFY(controller.more());
@@ -189,13 +189,13 @@ void EventsControllerTest::failureOnFirstPageShowsErrorUntilRetry() {
         });
     EventsController controller;
     controller.start();
-    QTRY_COMPARE(controller.view(), EventsController::View::Error);
+    QTRY_COMPARE(controller.view(), ListState::View::Error);
     QCOMPARE(controller.error(), QStringLiteral("No connection. Check your internet."));
 
     *down = false;
     controller.retry();
-    QCOMPARE(controller.view(), EventsController::View::Loading);
-    QTRY_COMPARE(controller.view(), EventsController::View::List);
+    QCOMPARE(controller.view(), ListState::View::Loading);
+    QTRY_COMPARE(controller.view(), ListState::View::Records);
     QCOMPARE(controller.error(), QString());
 }
 
@@ -207,7 +207,7 @@ void EventsControllerTest::answerWithoutItemsIsAnEmptyPage() {
     EventsController controller;
     controller.start();
     QTRY_VERIFY(!controller.loading());
-    QCOMPARE(controller.view(), EventsController::View::Empty);
+    QCOMPARE(controller.view(), ListState::View::Empty);
     QCOMPARE(controller.emptyText(), QStringLiteral("No upcoming events right now."));
     QVERIFY(!controller.more());
 }

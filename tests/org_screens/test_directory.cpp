@@ -52,16 +52,17 @@ void DirectoryTest::cleanup() {
 
 void DirectoryTest::firstPageOfTheStartType() {
     OrgDirectory directory;
-    QCOMPARE(directory.view(), OrgDirectory::View::Loading);
+    QCOMPARE(directory.view(), ListState::View::Loading);
     startAndWait(directory);
     QCOMPARE(targets(orgs),
              QStringList{QStringLiteral("/api/app?action=orgs&type=charity&page=1")});
-    QCOMPARE(directory.view(), OrgDirectory::View::Items);
-    QCOMPARE(directory.model()->itemCount(), 20);
+    QCOMPARE(directory.view(), ListState::View::Records);
+    QCOMPARE(directory.records()->recordCount(), 20);
     // 20 tiles and the "Show more" cell.
-    QCOMPARE(directory.model()->rowCount(), 21);
-    QVERIFY(
-        directory.model()->data(directory.model()->index(20), OrgListModel::MoreCellRole).toBool());
+    QCOMPARE(directory.records()->rowCount(), 21);
+    QVERIFY(directory.records()
+                ->data(directory.records()->index(20), RecordList::MoreCellRole)
+                .toBool());
     QCOMPARE(directory.categories(),
              (QStringList{QStringLiteral("Health"), QStringLiteral("Water")}));
 }
@@ -113,7 +114,7 @@ void DirectoryTest::typeSwitchKeepsTextAndEmptiesCategory() {
     directory.setType(QStringLiteral("group"));
     QCOMPARE(directory.category(), QString());
     // The old rows stay until the new answer arrives.
-    QCOMPARE(directory.model()->itemCount(), 20);
+    QCOMPARE(directory.records()->recordCount(), 20);
     QVERIFY(directory.loading());
     QVERIFY(waitForRequests(orgs, 4));
     QCOMPARE(queryOf(targets(orgs).last()), QStringLiteral("type=group&page=1&q=arusha"));
@@ -124,7 +125,7 @@ void DirectoryTest::typeSwitchKeepsTextAndEmptiesCategory() {
 void DirectoryTest::furtherPageIsAppendedWithoutRebuilding() {
     OrgDirectory directory;
     startAndWait(directory);
-    OrgListModel* model = directory.model();
+    RecordList* model = directory.records();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
@@ -136,13 +137,13 @@ void DirectoryTest::furtherPageIsAppendedWithoutRebuilding() {
     QCOMPARE(queryOf(targets(orgs).last()), QStringLiteral("type=charity&page=2"));
     QTRY_VERIFY(!directory.loading());
     QCOMPARE(directory.page(), 2);
-    QCOMPARE(model->itemCount(), 40);
+    QCOMPARE(model->recordCount(), 40);
     QCOMPARE(resets.size(), 0);
     QCOMPARE(changedRows.size(), 0);
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(inserted.first().at(1).toInt(), 20);
     QCOMPARE(inserted.first().at(2).toInt(), 39);
-    QCOMPARE(model->data(model->index(20), OrgListModel::OrgRole).toJsonObject().value("id"),
+    QCOMPARE(model->data(model->index(20), RecordList::RecordRole).toJsonObject().value("id"),
              QJsonValue(QStringLiteral("2-0")));
 
     // The last page ends the list without the extra cell.
@@ -166,8 +167,8 @@ void DirectoryTest::failedShowMoreKeepsItemsAndAsksSamePageAgain() {
     QVERIFY(waitForRequests(orgs, 2));
     QTRY_VERIFY(!directory.loading());
     QCOMPARE(directory.error(), QStringLiteral("Busy"));
-    QCOMPARE(directory.view(), OrgDirectory::View::Items);
-    QCOMPARE(directory.model()->itemCount(), 20);
+    QCOMPARE(directory.view(), ListState::View::Records);
+    QCOMPARE(directory.records()->recordCount(), 20);
     QVERIFY(directory.more());
     QCOMPARE(directory.page(), 1);
 
@@ -175,7 +176,7 @@ void DirectoryTest::failedShowMoreKeepsItemsAndAsksSamePageAgain() {
     directory.loadMore();
     QVERIFY(waitForRequests(orgs, 3));
     QCOMPARE(queryOf(targets(orgs).last()), QStringLiteral("type=charity&page=2"));
-    QTRY_COMPARE(directory.model()->itemCount(), 40);
+    QTRY_COMPARE(directory.records()->recordCount(), 40);
     QVERIFY(!directory.hasError());
 }
 
@@ -185,14 +186,14 @@ void DirectoryTest::failedFirstLoadShowsErrorUntilRetried() {
     });
     OrgDirectory directory;
     startAndWait(directory);
-    QCOMPARE(directory.view(), OrgDirectory::View::Error);
+    QCOMPARE(directory.view(), ListState::View::Error);
     QCOMPARE(directory.error(), QStringLiteral("Error 503"));
 
     service().setHandler(
         [](const RecordedRequest&) { return Answer::json(200, fixture::orgsPage(1, 0, false)); });
     directory.reload();
-    QCOMPARE(directory.view(), OrgDirectory::View::Loading);
-    QTRY_COMPARE(directory.view(), OrgDirectory::View::Empty);
+    QCOMPARE(directory.view(), ListState::View::Loading);
+    QTRY_COMPARE(directory.view(), ListState::View::Empty);
     QCOMPARE(queryOf(targets(orgs).last()), QStringLiteral("type=charity&page=1"));
 }
 
@@ -222,7 +223,7 @@ void DirectoryTest::categoryRowNeedsTwoCategories() {
     QCOMPARE(directory.showCategories(), row);
     QCOMPARE(directory.categories(), names);
     // No "Show more" cell without `more`.
-    QCOMPARE(directory.model()->rowCount(), 3);
+    QCOMPARE(directory.records()->rowCount(), 3);
 }
 
 void DirectoryTest::followsStartTypeFromHome() {
@@ -281,7 +282,7 @@ void DirectoryTest::answerOfSupersededSearchIsDropped() {
     QVERIFY(waitForRequests(orgs, 3));
     QTRY_VERIFY(!directory.loading());
     QTest::qWait(400);
-    QCOMPARE(directory.model()->itemCount(), 1);
-    QCOMPARE(directory.model()->items().first().value("name"), QJsonValue(QStringLiteral("fast")));
+    QCOMPARE(directory.records()->recordCount(), 1);
+    QCOMPARE(directory.records()->all().first().value("name"), QJsonValue(QStringLiteral("fast")));
     QCOMPARE(directory.query(), QStringLiteral("fast"));
 }

@@ -167,7 +167,7 @@ Item {
             let page = openRow("my_donations", "myDonationsScreen")
             listOf(page)
             const totalBefore = page.controller.total
-            const rowsBefore = page.controller.items.length
+            const rowsBefore = page.controller.records.recordCount
             verify(findChild(page, "totalCard").visible)
             verify(findChild(page, "exportButton").visible)
             keyClick(Qt.Key_Escape)
@@ -188,7 +188,7 @@ Item {
 
             page = openRow("my_donations", "myDonationsScreen")
             const list = listOf(page)
-            compare(page.controller.items.length, rowsBefore + 1)
+            compare(page.controller.records.recordCount, rowsBefore + 1)
             compare(page.controller.total, totalBefore + 10000)
             compare(findChild(page, "totalAmount").text, Format.money(totalBefore + 10000))
             let found = false

@@ -82,7 +82,7 @@ Item {
             mouseClick(findChild(events, "segmentPast"))
             compare(events.controller.when, "past")
             tryVerify(function () { return !events.controller.loading }, 10000)
-            verify(events.controller.items.count > 0)
+            verify(events.controller.records.recordCount > 0)
             App.tab = 0
             // Shortcuts of a hidden tab do nothing.
             keySequence(StandardKey.Find)

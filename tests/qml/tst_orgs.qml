@@ -29,7 +29,7 @@ Item {
             App.tab = 1
             screen = findChild(root.screen, "orgsScreen")
             verify(screen.visible)
-            tryVerify(function () { return screen.directory.model.itemCount > 0 }, 10000)
+            tryVerify(function () { return screen.directory.records.recordCount > 0 }, 10000)
         }
 
         function typeText(text) {
@@ -45,7 +45,7 @@ Item {
         function test_1_directoryPagesAndSearches() {
             const directory = screen.directory
             compare(directory.type, "charity")
-            compare(directory.model.itemCount, 20)
+            compare(directory.records.recordCount, 20)
             verify(directory.more)
             verify(findChild(screen, "orgGrid") !== null)
             verify(findChild(screen, "categoryChips").visible)
@@ -61,7 +61,7 @@ Item {
             })
             const made = screen.cellsCreated
             mouseClick(more)
-            tryVerify(function () { return directory.model.itemCount > 20 && !directory.loading })
+            tryVerify(function () { return directory.records.recordCount > 20 && !directory.loading })
             compare(directory.page, 2)
 
             // The mouse wheel scrolls; the directory keeps its place while another tab shows.
@@ -92,7 +92,7 @@ Item {
             keyClick(Qt.Key_I)
             tryCompare(directory, "query", "maji", 3000)
             tryVerify(function () { return !directory.loading })
-            verify(directory.model.itemCount > 0)
+            verify(directory.records.recordCount > 0)
 
             // Groups keep the text; the clear button empties it.
             mouseClick(findChild(screen, "groupSegment"))
@@ -101,7 +101,7 @@ Item {
             mouseClick(findChild(screen, "clearSearch"))
             compare(field.text, "")
             tryCompare(directory, "query", "", 3000)
-            tryVerify(function () { return !directory.loading && directory.model.itemCount > 0 })
+            tryVerify(function () { return !directory.loading && directory.records.recordCount > 0 })
             mouseClick(findChild(screen, "charitySegment"))
             tryVerify(function () { return directory.type === "charity" && !directory.loading })
         }
@@ -110,7 +110,7 @@ Item {
             const grid = findChild(screen, "orgGrid")
             grid.positionViewAtBeginning()
             wait(50)
-            const org = screen.directory.model.itemCount > 0 ? grid.itemAtIndex(0) : null
+            const org = screen.directory.records.recordCount > 0 ? grid.itemAtIndex(0) : null
             verify(org !== null)
             mouseClick(org)
             settle()

@@ -110,8 +110,8 @@ Item {
             tryVerify(function () { return root.shellLoaded }, 10000)
             const shell = root.screen
             compare(findChild(shell, "homeScreen").controller.loader.status, ApiLoader.Content)
-            compare(findChild(shell, "orgsScreen").directory.view, OrgDirectory.Items)
-            compare(findChild(shell, "eventsScreen").controller.view, EventsController.List)
+            compare(findChild(shell, "orgsScreen").directory.view, ListState.Records)
+            compare(findChild(shell, "eventsScreen").controller.view, ListState.Records)
         }
     }
 }

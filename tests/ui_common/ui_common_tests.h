@@ -81,3 +81,16 @@ private slots:
     void focusRingStandsOut_data();
     void focusRingStandsOut();
 };
+
+// The paged record list of the list screens and what their body shows.
+class RecordListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data();
+    void pages();
+    void cellsReadTheirRecords();
+    void answers_data();
+    void answers();
+    void viewState_data();
+    void viewState();
+};

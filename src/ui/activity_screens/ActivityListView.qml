@@ -6,7 +6,8 @@ import Zawadio
 // optional button), or the rows at most 760 wide in the middle. A list with rows is loaded again
 // by pulling it down or with F5; the empty view is not.
 //     ActivityListView { list: controller; emptyText: ...; emptySymbol: ...
-//                        delegate: SomeTile { x: view.rowX; width: view.rowWidth; ... } }
+//                        delegate: SomeTile { required property var record; x: view.rowX;
+//                                             width: view.rowWidth; ... } }
 Item {
     id: view
 
@@ -22,18 +23,18 @@ Item {
     readonly property real rowWidth: Math.min(width, 760) - 32
     readonly property real rowX: (width - rowWidth) / 2
 
-    readonly property int status: list ? list.loader.status : ApiLoader.Loading
-    readonly property bool showsRows: status === ApiLoader.Content && list && !list.empty
+    readonly property int shown: list ? list.view : ListState.Loading
+    readonly property bool showsRows: shown === ListState.Records
 
     LoadingView {
         anchors.fill: parent
-        visible: view.status === ApiLoader.Loading
+        visible: view.shown === ListState.Loading
     }
 
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent
-        visible: view.status === ApiLoader.Failed
+        visible: view.shown === ListState.Error
         message: view.list ? view.list.loader.error : ""
         onRetry: view.list.loader.retry()
     }
@@ -41,7 +42,7 @@ Item {
     EmptyView {
         objectName: "emptyView"
         anchors.fill: parent
-        visible: view.status === ApiLoader.Content && view.list.empty
+        visible: view.shown === ListState.Empty
         text: view.emptyText
         symbol: view.emptySymbol
 
@@ -59,7 +60,7 @@ Item {
         spacing: view.spacing
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
-        model: view.showsRows ? view.list.items : []
+        model: view.showsRows ? view.list.records : null
         delegate: view.delegate
         header: Item {
             width: listView.width

@@ -53,11 +53,11 @@ Page {
         }
         delegate: DonationTile {
             objectName: "listedDonation"
-            required property var modelData
+            required property var record
             required property int index
             x: body.rowX
             width: body.rowWidth
-            donation: modelData
+            donation: record
             onActiveFocusChanged: if (activeFocus) body.listView.reveal(index)
         }
     }

@@ -31,13 +31,13 @@ Page {
         emptyText: App.t("no_my_events")
         emptySymbol: "event_busy"
         delegate: EventTile {
-            required property var modelData
+            required property var record
             required property int index
             objectName: "listedEvent"
             x: body.rowX
             width: body.rowWidth
-            event: modelData
-            onClicked: controller.open(modelData)
+            event: record
+            onClicked: controller.open(record)
             onActiveFocusChanged: if (activeFocus) body.listView.reveal(index)
         }
     }

@@ -32,13 +32,13 @@ Page {
         emptyText: App.t("no_memberships")
         emptySymbol: "groups"
         delegate: OrgTile {
-            required property var modelData
+            required property var record
             required property int index
             objectName: "listedOrg"
             x: body.rowX
             width: body.rowWidth
-            org: modelData
-            onClicked: controller.open(modelData)
+            org: record
+            onClicked: controller.open(record)
             onActiveFocusChanged: if (activeFocus) body.listView.reveal(index)
         }
     }

@@ -33,13 +33,13 @@ Page {
         emptyText: App.t("no_notifications")
         emptySymbol: "bell"
         delegate: NotificationRow {
-            required property var modelData
+            required property var record
             required property int index
             x: body.rowX
             width: body.rowWidth
-            notification: modelData
+            notification: record
             divider: index > 0
-            onClicked: NotificationView.open(modelData)
+            onClicked: NotificationView.open(record)
             onActiveFocusChanged: if (activeFocus) body.listView.reveal(index)
         }
     }

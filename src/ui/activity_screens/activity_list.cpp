@@ -1,4 +1,4 @@
-#include "activity_list.h"
+#include "activity_screens/activity_list.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
@@ -12,22 +12,22 @@ namespace zawadio {
 
 ActivityList::ActivityList(ApiLoader::LoadFunction load, QObject* parent)
     : QObject(parent), m_loader(new ApiLoader(std::move(load), this)) {
-    connect(m_loader, &ApiLoader::changed, this, [this] {
-        m_items = itemsOf(m_loader->answer());
-        emit itemsChanged();
-    });
+    connect(m_loader, &ApiLoader::changed, this, &ActivityList::showAnswer);
     m_loader->start();
 }
 
-bool ActivityList::empty() const {
-    return m_loader->hasAnswer() && m_items.isEmpty();
+void ActivityList::showAnswer() {
+    if (m_loader->hasAnswer() && m_loader->answer() != m_shownAnswer) {
+        m_shownAnswer = m_loader->answer();
+        m_records.showAnswer(*m_shownAnswer, RecordList::Page::First);
+    }
+    emit changed();
 }
 
-QJsonArray ActivityList::itemsOf(const QJsonObject& answer) {
-    QJsonArray items;
-    for (const QJsonObject& item : records::objects(answer, QStringLiteral("items")))
-        items.append(item);
-    return items;
+ListState::View ActivityList::view() const {
+    const ApiLoader::Status status = m_loader->status();
+    return ListState::of(status == ApiLoader::Status::Content && m_records.recordCount() > 0,
+                         status == ApiLoader::Status::Failed, status == ApiLoader::Status::Loading);
 }
 
 ApiLoader::LoadFunction ActivityList::reading(const QString& action) {

@@ -1,36 +1,39 @@
 #pragma once
 
 #include "common/api_loader.h"
+#include "common/list_state.h"
+#include "common/record_list.h"
 
-#include <QJsonArray>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace zawadio {
 
 // One list of the signed-in user's activity: the loader of its service action, started when the
 // screen opens, and the `items` of the answer in the order received (an absent list, or members
-// that are not objects, count as nothing). Nothing is kept between openings.
+// that are not objects, count as nothing). Each answer is one page; the service sends no more.
+// Nothing is kept between openings.
 class ActivityList : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each activity screen has its own list")
     Q_PROPERTY(zawadio::ApiLoader* loader READ loader CONSTANT)
-    Q_PROPERTY(QJsonArray items READ items NOTIFY itemsChanged)
-    // An answer is there and it lists nothing: the empty view, which is not pulled to reload.
-    Q_PROPERTY(bool empty READ empty NOTIFY itemsChanged)
+    Q_PROPERTY(zawadio::RecordList* records READ records CONSTANT)
+    // The empty view (an answer that lists nothing) is not pulled to reload.
+    Q_PROPERTY(zawadio::ListState::View view READ view NOTIFY changed)
 
 public:
     ApiLoader* loader() const { return m_loader; }
-    QJsonArray items() const { return m_items; }
-    bool empty() const;
-
-    // The objects of an answer's `items`.
-    static QJsonArray itemsOf(const QJsonObject& answer);
+    RecordList* records() { return &m_records; }
+    const RecordList* records() const { return &m_records; }
+    ListState::View view() const;
 
 signals:
-    void itemsChanged();
+    // The loader's state or the records changed.
+    void changed();
 
 protected:
     ActivityList(ApiLoader::LoadFunction load, QObject* parent);
@@ -38,8 +41,12 @@ protected:
     static ApiLoader::LoadFunction reading(const QString& action);
 
 private:
+    void showAnswer();
+
     ApiLoader* m_loader;
-    QJsonArray m_items;
+    RecordList m_records;
+    // The answer whose items are shown: a failed reload or a retry leaves the cells as they are.
+    std::optional<QJsonObject> m_shownAnswer;
 };
 
 // The events the user registered for; a row opens its event.

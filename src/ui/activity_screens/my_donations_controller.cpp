@@ -44,7 +44,9 @@ bool MyDonationsController::exportTo(const QUrl& file) {
         path += QStringLiteral(".csv");
     QSaveFile out(path);
     const bool saved =
-        out.open(QIODevice::WriteOnly) && out.write(donationsCsv(items())) >= 0 && out.commit();
+        out.open(QIODevice::WriteOnly) &&
+        out.write(donationsCsv(records::list(loader()->answer(), QStringLiteral("items")))) >= 0 &&
+        out.commit();
     showMessage(app().t(saved ? QStringLiteral("export_saved") : QStringLiteral("export_failed")),
                 !saved);
     return saved;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity_list.h"
+#include "activity_screens/activity_list.h"
 
 #include <QUrl>
 
@@ -12,7 +12,7 @@ class MyDonationsController : public ActivityList {
     Q_OBJECT
     QML_ELEMENT
     // The answer's `total`, 0 when absent.
-    Q_PROPERTY(double total READ total NOTIFY itemsChanged)
+    Q_PROPERTY(double total READ total NOTIFY changed)
     // The file the save dialog suggests: "zawadio-donations-YYYY-MM-DD.csv" for today
     // ("zawadio-michango-…" in Swahili), in the user's documents folder (the home folder when
     // there is none).

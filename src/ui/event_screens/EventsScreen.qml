@@ -83,7 +83,7 @@ Page {
                 flickableDirection: Flickable.VerticalFlick
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 spacing: 10
-                model: controller.items
+                model: controller.records
                 ScrollBar.vertical: ScrollBar {}
 
                 FocusInSight {
@@ -98,23 +98,23 @@ Page {
                 // The error, loading and empty views sit in the list, so pulling them refreshes.
                 header: Item {
                     width: list.width
-                    height: controller.view === EventsController.List ? 4 : list.height
+                    height: controller.view === ListState.Records ? 4 : list.height
 
                     ErrorView {
                         objectName: "eventsError"
                         anchors.fill: parent
-                        visible: controller.view === EventsController.Error
+                        visible: controller.view === ListState.Error
                         message: controller.error
                         onRetry: controller.retry()
                     }
                     LoadingView {
                         anchors.fill: parent
-                        visible: controller.view === EventsController.Loading
+                        visible: controller.view === ListState.Loading
                     }
                     EmptyView {
                         objectName: "eventsEmpty"
                         anchors.fill: parent
-                        visible: controller.view === EventsController.Empty
+                        visible: controller.view === ListState.Empty
                         text: controller.emptyText
                         symbol: "event_busy"
                     }
@@ -122,7 +122,8 @@ Page {
 
                 delegate: EventTile {
                     objectName: "listedEvent"
-                    required event
+                    required property var record
+                    event: record
                     x: 16
                     width: list.width - 32
                     onClicked: EventPages.openEvent(Records.text(event, "id"))
@@ -131,20 +132,15 @@ Page {
 
                 footer: Item {
                     width: list.width
-                    height: controller.more && controller.view === EventsController.List ? 72 : 16
+                    height: controller.more && controller.view === ListState.Records ? 72 : 16
 
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        visible: controller.more && controller.loading
-                        running: visible
-                    }
-                    OutlinedButton {
-                        objectName: "loadMore"
-                        anchors.centerIn: parent
-                        visible: controller.more && !controller.loading
-                                 && controller.view === EventsController.List
-                        text: App.t("load_more")
-                        onClicked: controller.loadMore()
+                    ShowMore {
+                        anchors.fill: parent
+                        visible: controller.more
+                                 && (controller.loading || controller.view === ListState.Records)
+                        loading: controller.loading
+                        buttonName: "loadMore"
+                        onShowMore: controller.loadMore()
                     }
                 }
             }

@@ -2,7 +2,6 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "records/records.h"
 
 #include <QPointer>
 
@@ -17,14 +16,8 @@ EventsController::EventsController(QObject* parent) : QObject(parent) {
 // The pending search goes with the timer; answers still on their way find no controller.
 EventsController::~EventsController() = default;
 
-EventsController::View EventsController::view() const {
-    if (m_items.count() > 0)
-        return View::List;
-    if (m_error)
-        return View::Error;
-    if (m_loading)
-        return View::Loading;
-    return View::Empty;
+ListState::View EventsController::view() const {
+    return ListState::of(m_records.recordCount() > 0, m_error.has_value(), m_loading);
 }
 
 QString EventsController::emptyText() const {
@@ -94,15 +87,8 @@ QCoro::Task<> EventsController::load(bool next) {
         const QJsonObject answer = co_await app().api().get(QStringLiteral("events"), query);
         if (!self)
             co_return;
-        const QList<QJsonObject> events = records::objects(answer, QStringLiteral("items"));
-        if (next) {
-            ++m_page;
-            m_items.append(events);
-        } else {
-            m_page = 1;
-            m_items.replace(events);
-        }
-        m_more = records::flag(answer, QStringLiteral("more"));
+        m_page = next ? m_page + 1 : 1;
+        m_records.showAnswer(answer, next ? RecordList::Page::Next : RecordList::Page::First);
         m_loading = false;
         emit changed();
     } catch (const ApiException& failure) {

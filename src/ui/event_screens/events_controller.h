@@ -1,6 +1,7 @@
 #pragma once
 
-#include "event_list_model.h"
+#include "common/list_state.h"
+#include "common/record_list.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -31,16 +32,13 @@ class EventsController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool more READ more NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(View view READ view NOTIFY changed)
+    Q_PROPERTY(zawadio::ListState::View view READ view NOTIFY changed)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
-    Q_PROPERTY(EventListModel* items READ items CONSTANT)
+    // The events received; "Show more" is the list's footer, not a cell.
+    Q_PROPERTY(zawadio::RecordList* records READ records CONSTANT)
 
 public:
-    // What the list area shows.
-    enum class View { Error, Loading, Empty, List };
-    Q_ENUM(View)
-
     // Time between the last edit of the search field and the search.
     static constexpr std::chrono::milliseconds searchDelay{450};
 
@@ -52,13 +50,13 @@ public:
     void setWhen(const QString& when);
     QString searchText() const { return m_searchText; }
     int page() const { return m_page; }
-    bool more() const { return m_more; }
+    bool more() const { return m_records.more(); }
     bool loading() const { return m_loading; }
     QString error() const { return m_error.value_or(QString()); }
-    View view() const;
+    ListState::View view() const;
     QString emptyText() const;
     bool refreshing() const { return m_refreshes > 0; }
-    EventListModel* items() { return &m_items; }
+    RecordList* records() { return &m_records; }
 
     // Tests shorten the search delay.
     void setSearchDelay(std::chrono::milliseconds delay) { m_searchTimer.setInterval(delay); }
@@ -86,13 +84,12 @@ signals:
 private:
     void applySearch();
 
-    EventListModel m_items;
+    RecordList m_records;
     QTimer m_searchTimer;
     QString m_when = QStringLiteral("upcoming");
     QString m_searchText;
     QString m_fieldText;
     int m_page = 1;
-    bool m_more = false;
     bool m_loading = true;
     std::optional<QString> m_error;
     bool m_started = false;

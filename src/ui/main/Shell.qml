@@ -22,8 +22,8 @@ Item {
     // Home, the directory and the events have their first answers (or errors) to show.
     readonly property bool loaded: homeTab.controller.loader !== null
                                    && homeTab.controller.loader.status !== ApiLoader.Loading
-                                   && orgsTab.directory.view !== OrgDirectory.Loading
-                                   && eventsTab.controller.view !== EventsController.Loading
+                                   && orgsTab.directory.view !== ListState.Loading
+                                   && eventsTab.controller.view !== ListState.Loading
 
     NavRail {
         id: rail

@@ -146,9 +146,9 @@ Page {
                 Loader {
                     id: bodyLoader
                     anchors.fill: parent
-                    sourceComponent: directory.view === OrgDirectory.Error ? errorBody
-                                   : directory.view === OrgDirectory.Loading ? loadingBody
-                                   : directory.view === OrgDirectory.Empty ? emptyBody
+                    sourceComponent: directory.view === ListState.Error ? errorBody
+                                   : directory.view === ListState.Loading ? loadingBody
+                                   : directory.view === ListState.Empty ? emptyBody
                                    : screen.wide ? gridBody : listBody
                 }
             }
@@ -221,7 +221,7 @@ Page {
                 readonly property int columns: Math.max(1, Math.ceil(width / 540))
                 cellWidth: Math.floor(width / columns)
                 cellHeight: 104
-                model: directory.model
+                model: directory.records
                 boundsBehavior: Flickable.DragOverBounds
                 // In the margin beside the view, never over the tiles' edges.
                 ScrollBar.vertical: ScrollBar {
@@ -257,7 +257,7 @@ Page {
                 anchors.rightMargin: 10
                 topMargin: 6
                 bottomMargin: 16
-                model: directory.model
+                model: directory.records
                 boundsBehavior: Flickable.DragOverBounds
                 // In the margin beside the view, never over the tiles' edges.
                 ScrollBar.vertical: ScrollBar {
@@ -285,7 +285,7 @@ Page {
     // One cell: an organisation's tile, or the last "Show more" cell.
     component Cell: Item {
         id: cell
-        required property var org
+        required property var record
         required property bool moreCell
 
         Component.onCompleted: screen.cellsCreated += 1
@@ -295,22 +295,17 @@ Page {
             visible: !cell.moreCell
             anchors.fill: parent
             anchors.margins: 6
-            org: cell.org
-            onClicked: Orgs.open(Records.text(cell.org, "type"), Records.text(cell.org, "id"))
+            org: cell.record
+            onClicked: Orgs.open(Records.text(cell.record, "type"),
+                                 Records.text(cell.record, "id"))
         }
 
-        BusyIndicator {
-            anchors.centerIn: parent
-            visible: cell.moreCell && directory.loading
-            running: visible
-        }
-
-        OutlinedButton {
-            objectName: "showMore"
-            anchors.centerIn: parent
-            visible: cell.moreCell && !directory.loading
-            text: App.t("load_more")
-            onClicked: directory.loadMore()
+        ShowMore {
+            anchors.fill: parent
+            visible: cell.moreCell
+            loading: directory.loading
+            buttonName: "showMore"
+            onShowMore: directory.loadMore()
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "orgs.h"
+#include "org_screens/orgs.h"
 #include "records/records.h"
 
 #include <QPointer>
@@ -20,14 +20,8 @@ OrgDirectory::OrgDirectory(QObject* parent)
 // The observer and the timer go with the object; answers that arrive later are dropped.
 OrgDirectory::~OrgDirectory() = default;
 
-OrgDirectory::View OrgDirectory::view() const {
-    if (m_model.itemCount() > 0)
-        return View::Items;
-    if (m_error)
-        return View::Error;
-    if (m_loading)
-        return View::Loading;
-    return View::Empty;
+ListState::View OrgDirectory::view() const {
+    return ListState::of(m_records.recordCount() > 0, m_error.has_value(), m_loading);
 }
 
 void OrgDirectory::start() {
@@ -96,15 +90,10 @@ QCoro::Task<> OrgDirectory::load(bool nextPage) {
         const QJsonObject answer = co_await app().api().get(QStringLiteral("orgs"), query);
         if (!self || ticket != m_latestLoad)
             co_return;
-        const QList<QJsonObject> items = records::objects(answer, QStringLiteral("items"));
-        m_more = records::flag(answer, QStringLiteral("more"));
         // The page counts from 1 again only once a first page has arrived: after a failed
         // first-page load the next "Show more" still follows the items on screen.
         m_page = nextPage ? m_page + 1 : 1;
-        if (nextPage)
-            m_model.append(items, m_more);
-        else
-            m_model.replace(items, m_more);
+        m_records.showAnswer(answer, nextPage ? RecordList::Page::Next : RecordList::Page::First);
         m_categories.clear();
         for (const QJsonValue& category : records::list(answer, QStringLiteral("categories")))
             m_categories.append(records::shownValue(category));

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "api/zawa_api.h"
-#include "org_list_model.h"
+#include "common/list_state.h"
+#include "common/record_list.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -41,14 +42,11 @@ class OrgDirectory : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QStringList categories READ categories NOTIFY changed)
     // The category row shows only with at least two categories.
     Q_PROPERTY(bool showCategories READ showCategories NOTIFY changed)
-    Q_PROPERTY(zawadio::OrgListModel* model READ model CONSTANT)
-    Q_PROPERTY(View view READ view NOTIFY changed)
+    // The organisations received, ending in the "Show more" cell while more pages follow.
+    Q_PROPERTY(zawadio::RecordList* records READ records CONSTANT)
+    Q_PROPERTY(zawadio::ListState::View view READ view NOTIFY changed)
 
 public:
-    // What the body shows, in this order of precedence.
-    enum class View { Error, Loading, Empty, Items };
-    Q_ENUM(View)
-
     // How long the search waits after the last change of the field.
     static constexpr std::chrono::milliseconds searchDelay{450};
 
@@ -59,14 +57,14 @@ public:
     QString query() const { return m_query; }
     QString category() const { return m_category; }
     int page() const { return m_page; }
-    bool more() const { return m_more; }
+    bool more() const { return m_records.more(); }
     bool loading() const { return m_loading; }
     QString error() const { return m_error.value_or(QString()); }
     bool hasError() const { return m_error.has_value(); }
     QStringList categories() const { return m_categories; }
     bool showCategories() const { return m_categories.size() >= 2; }
-    OrgListModel* model() { return &m_model; }
-    View view() const;
+    RecordList* records() { return &m_records; }
+    ListState::View view() const;
 
     // Tests shorten the search delay.
     void setSearchDelay(std::chrono::milliseconds delay) { m_searchTimer.setInterval(delay); }
@@ -98,7 +96,7 @@ private:
     // cannot brace-initialise from string literals inside one).
     Query request(bool nextPage) const;
 
-    OrgListModel m_model;
+    RecordList m_records{RecordList::Ending::MoreCell};
     QTimer m_searchTimer;
     QString m_pendingSearch;
     bool m_started = false;
@@ -109,7 +107,6 @@ private:
     QString m_query;
     QString m_category;
     int m_page = 1;
-    bool m_more = false;
     bool m_loading = true;
     std::optional<QString> m_error;
     QStringList m_categories;

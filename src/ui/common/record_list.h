@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QJsonObject>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zawadio {
+
+// The records of a list screen received page by page, in the order received, as a model whose
+// cells the views make on demand. Each cell offers its record as the role `record`.
+//
+// A first page replaces every cell. A further page is inserted after the records shown, so the
+// cells already on screen (and the scroll position) stay as they are. A list made with a "more"
+// cell ends, while the service says more pages follow, in one extra cell whose role `moreCell`
+// is true (and whose record is empty); the list draws "Show more" or a spinner there.
+class RecordList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the screen's controller")
+    Q_PROPERTY(int recordCount READ recordCount NOTIFY recordCountChanged)
+    Q_PROPERTY(bool more READ more NOTIFY moreChanged)
+
+public:
+    enum Role { RecordRole = Qt::UserRole + 1, MoreCellRole };
+    enum class Ending { LastRecord, MoreCell };
+    enum class Page { First, Next };
+
+    explicit RecordList(Ending ending = Ending::LastRecord, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int recordCount() const { return int(m_records.size()); }
+    const QList<QJsonObject>& all() const { return m_records; }
+    // The service said more pages follow the last one received.
+    bool more() const { return m_more; }
+
+    // An answer of a list action as the first or the next page: the objects of its `items` (none
+    // when absent) and its `more` (only an exact true says more pages follow).
+    void showAnswer(const QJsonObject& answer, Page page);
+    // A first page: its records replace every cell.
+    void showFirstPage(QList<QJsonObject> records, bool more);
+    // A further page: its records follow the ones shown.
+    void appendPage(const QList<QJsonObject>& records, bool more);
+
+signals:
+    void recordCountChanged();
+    void moreChanged();
+
+private:
+    bool hasMoreCell() const { return m_more && m_ending == Ending::MoreCell; }
+    void setMore(bool more);
+
+    const Ending m_ending;
+    QList<QJsonObject> m_records;
+    bool m_more = false;
+};
+
+} // namespace zawadio
