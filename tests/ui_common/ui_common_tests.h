@@ -79,3 +79,10 @@ private slots:
     void focusRingStandsOut_data();
     void focusRingStandsOut();
 };
+
+class FileChoiceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resolve_data();
+    void resolve();
+};
