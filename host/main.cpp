@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
     instance.listen();
 
     zawadio::registerDesktopServices();
+    zawadio::PlatformServices::setNativeFileDialogs(zawadio::nativeFileDialogsExpected());
     zawadio::PlatformServices::registerNotifier(std::make_unique<zawadio::FreedesktopNotifier>(
         QDBusConnection::sessionBus(), QString::fromLatin1(zawadio::appId)));
 

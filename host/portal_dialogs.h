@@ -9,4 +9,10 @@ namespace zawadio {
 // resort.
 void preferPortalDialogs();
 
+// Whether Qt's file dialogs in this process will be the desktop's own: the portal theme, or the
+// GTK or KDE theme the user or the desktop chose, with its plugin installed. When not, Qt would
+// show its generic dialog, and the app asks for the file name in a dialog of its own instead.
+// To be called after preferPortalDialogs().
+bool nativeFileDialogsExpected();
+
 } // namespace zawadio

@@ -239,6 +239,11 @@ constexpr Row kRows[] = {
     {"link_refused",         "This link cannot be opened in Zawadio.", "Kiungo hiki hakiwezi kufunguliwa katika Zawadio."},
     {"new_notification",     "You have 1 new notification", "Una arifa 1 mpya"},
     {"new_notifications",    "You have {n} new notifications", "Una arifa {n} mpya"},
+
+    // The app's own dialog for saving a file
+    {"file_name",            "File name", "Jina la faili"},
+    {"file_kind",            "Kind of file", "Aina ya faili"},
+    {"file_name_missing",    "Type a name for the file.", "Andika jina la faili."},
 };
 // clang-format on
 

@@ -56,7 +56,7 @@ const QStringList kAppKeys = {
     u"donate_unconfirmed"_s, u"store_token_void"_s, u"store_token_kept"_s,
     u"show_password"_s, u"hide_password"_s, u"method_mobile_money"_s, u"method_cash"_s,
     u"method_bank_transfer"_s, u"export_file_name"_s, u"link_refused"_s, u"new_notification"_s,
-    u"new_notifications"_s,
+    u"new_notifications"_s, u"file_name"_s, u"file_kind"_s, u"file_name_missing"_s,
 };
 // clang-format on
 

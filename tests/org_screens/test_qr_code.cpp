@@ -1,6 +1,7 @@
 #include "org_screens_tests.h"
 #include "service_fixture.h"
 
+#include "common/file_choice.h"
 #include "common/messages.h"
 #include "navigation/navigator.h"
 #include "org_screens/orgs.h"
@@ -225,5 +226,5 @@ void QrCodeTest::suggestedFileIsInPicturesOrHome() {
     QVERIFY(QDir().mkpath(pictures));
     const QUrl inPictures = Orgs::instance().suggestedQrFile(org);
     QCOMPARE(inPictures, QUrl::fromLocalFile(QDir(pictures).filePath("zawadio-qr-charity-7.png")));
-    QCOMPARE(Orgs::folderOf(inPictures), QUrl::fromLocalFile(pictures));
+    QCOMPARE(FileChoice::folderOf(inPictures), QUrl::fromLocalFile(pictures));
 }

@@ -3,6 +3,7 @@
 #include "store/memory_secret_store.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -108,4 +109,9 @@ bool CredentialStore::available() const {
 
 void CredentialStore::setAvailable(bool available) {
     m_store->unavailable = !available;
+}
+
+qint64 Files::size(const QUrl& file) {
+    const QFileInfo info(file.toLocalFile());
+    return file.isLocalFile() && info.isFile() ? info.size() : -1;
 }

@@ -56,6 +56,15 @@ private:
     QStringList m_actions;
 };
 
+// Files the app wrote, read back by a flow.
+class Files : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The size of a local file, -1 when there is none.
+    Q_INVOKABLE static qint64 size(const QUrl& file);
+};
+
 // What the app handed to the operating system's launcher.
 class RecordingLauncher : public QObject, public zawadio::UrlLauncher {
     Q_OBJECT

@@ -28,6 +28,8 @@ public slots:
         auto launcher = std::make_unique<RecordingLauncher>();
         m_launcher = launcher.get();
         PlatformServices::registerUrlLauncher(std::move(launcher));
+        // The test platform has no file dialogs of its own: the app's own one is used.
+        PlatformServices::setNativeFileDialogs(false);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -38,6 +40,7 @@ public slots:
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Probe", new NavigatorProbe(this));
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Keyboard", new Keyboard(this));
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "AccessTree", new AccessTree(this));
+        qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Files", new Files(this));
     }
 
     void cleanupTestCase() { m_service->stop(); }

@@ -94,3 +94,11 @@ private slots:
     void viewState_data();
     void viewState();
 };
+
+// Where a name typed into the app's own save dialog saves.
+class FileChoiceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resolve_data();
+    void resolve();
+};

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Zawadio
 
@@ -62,15 +61,11 @@ Page {
         }
     }
 
-    FileDialog {
+    SaveFileChooser {
         id: exportDialog
         title: App.t("export_title")
-        fileMode: FileDialog.SaveFile
-        acceptLabel: App.t("save")
-        defaultSuffix: "csv"
-        nameFilters: [App.t("csv_files") + " (*.csv)"]
-        selectedFile: controller.suggestedFile
-        currentFolder: Orgs.folderOf(controller.suggestedFile)
-        onAccepted: controller.exportTo(selectedFile)
+        suggestedFile: controller.suggestedFile
+        formats: [{ label: App.t("csv_files"), suffix: "csv" }]
+        onChosen: file => controller.exportTo(file)
     }
 }

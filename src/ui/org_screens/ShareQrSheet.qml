@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Zawadio
 
@@ -104,21 +103,12 @@ ColumnLayout {
         onClicked: saveDialog.open()
     }
 
-    FileDialog {
+    SaveFileChooser {
         id: saveDialog
         title: App.t("save_qr")
-        fileMode: FileDialog.SaveFile
-        acceptLabel: App.t("save")
         // A name in the user's Pictures folder (home without one), never the working folder.
-        selectedFile: Orgs.suggestedQrFile(sheet.org)
-        currentFolder: Orgs.folderOf(selectedFile)
-        nameFilters: ["PNG (*.png)", "SVG (*.svg)"]
-        onAccepted: {
-            let file = selectedFile.toString()
-            const svg = selectedNameFilter.index === 1
-            if (!/\.(png|svg)$/i.test(file))
-                file += svg ? ".svg" : ".png"
-            Orgs.saveQr(file, sheet.link)
-        }
+        suggestedFile: Orgs.suggestedQrFile(sheet.org)
+        formats: [{ label: "PNG", suffix: "png" }, { label: "SVG", suffix: "svg" }]
+        onChosen: file => Orgs.saveQr(file, sheet.link)
     }
 }

@@ -128,9 +128,4 @@ QUrl Orgs::suggestedQrFile(const QJsonObject& org) const {
     return QUrl::fromLocalFile(folder.filePath(name));
 }
 
-QUrl Orgs::folderOf(const QUrl& file) {
-    return file.isLocalFile() ? QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath())
-                              : QUrl();
-}
-
 } // namespace zawadio

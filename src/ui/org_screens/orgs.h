@@ -56,8 +56,6 @@ public:
     // The file a QR code is first offered to be saved as: named after the organisation, in the
     // user's Pictures folder, or the home folder when there is none.
     Q_INVOKABLE QUrl suggestedQrFile(const QJsonObject& org) const;
-    // The folder holding a local file, for a save dialog to open in.
-    Q_INVOKABLE static QUrl folderOf(const QUrl& file);
 
 signals:
     void startTypeChanged();

@@ -21,6 +21,18 @@ std::unique_ptr<DesktopNotifier>& notifierSlot() {
 
 } // namespace
 
+namespace {
+bool nativeFileDialogsFlag = true;
+} // namespace
+
+void PlatformServices::setNativeFileDialogs(bool native) {
+    nativeFileDialogsFlag = native;
+}
+
+bool PlatformServices::nativeFileDialogs() {
+    return nativeFileDialogsFlag;
+}
+
 void PlatformServices::registerNotifier(std::unique_ptr<DesktopNotifier> notifier) {
     notifierSlot() = std::move(notifier);
 }

@@ -39,6 +39,11 @@ public:
     static void registerUrlLauncher(std::unique_ptr<UrlLauncher> launcher);
     static void registerClipboard(std::unique_ptr<Clipboard> clipboard);
     static void registerNotifier(std::unique_ptr<DesktopNotifier> notifier);
+    // Whether the platform shows its own file dialogs (the desktop portal, a desktop theme,
+    // Windows). When it does not, the app asks for a file name in a dialog of its own rather than
+    // in the toolkit's generic one. Assumed until the host says otherwise.
+    static void setNativeFileDialogs(bool native);
+    static bool nativeFileDialogs();
     // Nothing when the host registered none.
     static UrlLauncher* urlLauncher();
     static Clipboard* clipboard();

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// The app's own dialog for choosing where to save a file, opened by SaveFileChooser when the
+// platform has no dialog of its own: the file's name (with its folder) in one field, the kind of
+// file when there is a choice, Cancel and Save. Enter saves; Esc cancels.
+ColumnLayout {
+    id: dialog
+    objectName: "saveFileDialog"
+
+    // The SaveFileChooser that opened it: its title, suggested file and formats.
+    property Item chooser
+    readonly property string title: chooser ? chooser.title : ""
+    property int formatIndex: 0
+    // The name typed does not name a file; said under the field until it changes.
+    property bool refused: false
+
+    spacing: 16
+
+    function save() {
+        const file = FileChoice.resolve(nameField.text, chooser.suggestedFile,
+                                        [chooser.formats[formatIndex].suffix]
+                                        .concat(chooser.suffixes))
+        if (file.toString() === "") {
+            refused = true
+            nameField.forceActiveFocus()
+            return
+        }
+        chooser.chosen(file)
+        Navigator.close(dialog, true)
+    }
+
+    // Picking another kind of file changes the ending of the name typed, when it has a known one.
+    function pickFormat(index) {
+        formatIndex = index
+        const suffix = chooser.formats[index].suffix
+        const name = nameField.text
+        const dot = name.lastIndexOf(".")
+        if (dot > name.lastIndexOf("/") && chooser.suffixes.indexOf(name.slice(dot + 1).toLowerCase()) >= 0)
+            nameField.text = name.slice(0, dot + 1) + suffix
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: dialog.title
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+        color: Theme.text
+    }
+
+    InputField {
+        id: nameField
+        objectName: "fileNameField"
+        Layout.fillWidth: true
+        label: App.t("file_name")
+        focus: true
+        text: dialog.chooser ? FileChoice.shownName(dialog.chooser.suggestedFile) : ""
+        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        onTextEdited: dialog.refused = false
+        onAccepted: dialog.save()
+        Component.onCompleted: {
+            // The name itself selected, so typing replaces it and keeps the folder and ending.
+            const slash = text.lastIndexOf("/")
+            const dot = text.lastIndexOf(".")
+            select(slash + 1, dot > slash ? dot : text.length)
+        }
+    }
+
+    Label {
+        objectName: "fileNameRefused"
+        Layout.fillWidth: true
+        visible: dialog.refused
+        text: App.t("file_name_missing")
+        color: Colors.errorRed
+        wrapMode: Text.Wrap
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+        visible: dialog.chooser !== null && dialog.chooser.formats.length > 1
+
+        Repeater {
+            model: dialog.chooser ? dialog.chooser.formats : []
+            delegate: RadioButton {
+                required property var modelData
+                required property int index
+                objectName: "format_" + modelData.suffix
+                text: modelData.label
+                checked: index === dialog.formatIndex
+                Accessible.name: App.t("file_kind") + " " + modelData.label
+                onClicked: dialog.pickFormat(index)
+                Keys.onReturnPressed: dialog.save()
+                Keys.onEnterPressed: dialog.save()
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        spacing: 8
+
+        TextButton {
+            objectName: "cancelButton"
+            text: App.t("cancel")
+            onClicked: Navigator.close(dialog, false)
+        }
+        FilledButton {
+            objectName: "saveButton"
+            text: App.t("save")
+            onClicked: dialog.save()
+        }
+    }
+}

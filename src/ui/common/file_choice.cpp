@@ -1,0 +1,44 @@
+#include "common/file_choice.h"
+
+#include "platform/platform_services.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zawadio {
+
+bool FileChoice::native() {
+    return PlatformServices::nativeFileDialogs();
+}
+
+QUrl FileChoice::folderOf(const QUrl& file) {
+    return file.isLocalFile() ? QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath())
+                              : QUrl();
+}
+
+QUrl FileChoice::resolve(const QString& typed, const QUrl& suggested, const QStringList& suffixes) {
+    QString name = typed.trimmed();
+    if (name.isEmpty() || name.endsWith(u'/') || name.contains(QChar(0)))
+        return {};
+    if (name == u'~' || name.startsWith(QStringLiteral("~/")))
+        name = QDir::homePath() + name.mid(1);
+    if (QDir::isRelativePath(name)) {
+        const QUrl folder = folderOf(suggested);
+        const QString base = folder.isEmpty() ? QDir::homePath() : folder.toLocalFile();
+        name = QDir(base).filePath(name);
+    }
+    name = QDir::cleanPath(name);
+    const QFileInfo file(name);
+    if (file.fileName().isEmpty() || file.fileName() == QLatin1String(".."))
+        return {};
+    const QString suffix = file.suffix().toLower();
+    if (!suffixes.isEmpty() && !suffixes.contains(suffix, Qt::CaseInsensitive))
+        name += u'.' + suffixes.first();
+    return QUrl::fromLocalFile(name);
+}
+
+QString FileChoice::shownName(const QUrl& file) {
+    return file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : QString();
+}
+
+} // namespace zawadio
