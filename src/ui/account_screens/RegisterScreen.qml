@@ -107,7 +107,7 @@ Page {
                         font.pixelSize: 15
                     }
 
-                    AccountField {
+                    LabelledField {
                         id: nameField
                         Layout.fillWidth: true
                         fieldName: "nameInput"
@@ -143,7 +143,7 @@ Page {
                     }
 
                     // One field for both ways, so switching keeps what was typed.
-                    AccountField {
+                    LabelledField {
                         id: contactField
                         readonly property bool byPhone: controller.method === "phone"
                         Layout.fillWidth: true
@@ -224,7 +224,7 @@ Page {
                         font.pixelSize: 15
                     }
 
-                    AccountField {
+                    LabelledField {
                         id: phoneField
                         Layout.fillWidth: true
                         fieldName: "phoneInput"
@@ -237,7 +237,7 @@ Page {
                         onAccepted: (emailField.enabled ? emailField : newPassword).focusField()
                     }
 
-                    AccountField {
+                    LabelledField {
                         id: emailField
                         Layout.fillWidth: true
                         fieldName: "emailInput"
@@ -250,7 +250,7 @@ Page {
                         onAccepted: newPassword.focusField()
                     }
 
-                    AccountField {
+                    LabelledField {
                         id: newPassword
                         Layout.fillWidth: true
                         fieldName: "newPasswordInput"

@@ -65,7 +65,7 @@ Page {
                     Accessible.name: "Zawadio"
                 }
 
-                AccountField {
+                LabelledField {
                     id: identifier
                     objectName: "identifierField"
                     Layout.fillWidth: true
@@ -79,7 +79,7 @@ Page {
                     onAccepted: password.focusField()
                 }
 
-                AccountField {
+                LabelledField {
                     id: password
                     objectName: "passwordField"
                     Layout.fillWidth: true

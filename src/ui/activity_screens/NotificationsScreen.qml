@@ -39,7 +39,7 @@ Page {
             width: body.rowWidth
             notification: modelData
             divider: index > 0
-            onClicked: NotificationView.open(modelData)
+            onClicked: NotificationRecord.open(modelData)
             onActiveFocusChanged: if (activeFocus) body.listView.reveal(index)
         }
     }
