@@ -15,7 +15,8 @@ ColumnLayout {
     property color labelColor: Theme.hint
     property string hint
     property string symbol
-    // Shown in front of the value in place of an icon, e.g. "TZS ".
+    // Shown in front of the value in place of an icon, e.g. "TZS ", in the size of
+    // ordinary text.
     property string prefix
     property string note
     property int fontSize: 15
@@ -73,7 +74,7 @@ ColumnLayout {
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             text: box.prefix
-            font: input.font
+            font.pixelSize: 14
             color: Theme.hint
         }
     }
