@@ -348,8 +348,9 @@ public:
               {{QStringLiteral("eventId"), firstEvent.value(QStringLiteral("id")).toString()}});
         visit(QStringLiteral("SignInScreen"), false);
         visit(QStringLiteral("RegisterScreen"), false);
-        visit(QStringLiteral("LanguageSheet"), true);
-        visit(QStringLiteral("ThemeSheet"), true);
+        for (const char* setting : {"language", "appearance"})
+            visit(QStringLiteral("ChoiceSheet"), true,
+                  {{QStringLiteral("setting"), QString::fromLatin1(setting)}});
         signIn();
         for (const char* screen : {"NotificationsScreen", "MyDonationsScreen", "MyOrgsScreen",
                                    "MyEventsScreen", "ProfileScreen", "PasswordScreen"})

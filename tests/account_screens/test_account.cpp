@@ -279,7 +279,7 @@ void AccountTest::activityRowsOpenTheirPages() {
         QCOMPARE(recorder.opened.size(), 1);
         QCOMPARE(recorder.opened[0].kind, Navigator::Kind::Page);
         QVERIFY2(recorder.opened[0].source.toString().endsWith(u'/' + QLatin1String(screen) +
-                                                              QStringLiteral(".qml")),
+                                                               QStringLiteral(".qml")),
                  key);
         Navigator::instance().back();
         recorder.opened.clear();
@@ -294,9 +294,13 @@ void AccountTest::pickersOpenAsSheets() {
     account.activate(QStringLiteral("appearance"));
     QCOMPARE(recorder.opened.size(), 2);
     QCOMPARE(recorder.opened[0].kind, Navigator::Kind::Sheet);
-    QVERIFY(recorder.opened[0].source.toString().endsWith(QStringLiteral("/LanguageSheet.qml")));
+    QVERIFY(recorder.opened[0].source.toString().endsWith(QStringLiteral("/ChoiceSheet.qml")));
+    QCOMPARE(recorder.opened[0].properties.value(QStringLiteral("setting")).toString(),
+             QStringLiteral("language"));
     QCOMPARE(recorder.opened[1].kind, Navigator::Kind::Sheet);
-    QVERIFY(recorder.opened[1].source.toString().endsWith(QStringLiteral("/ThemeSheet.qml")));
+    QVERIFY(recorder.opened[1].source.toString().endsWith(QStringLiteral("/ChoiceSheet.qml")));
+    QCOMPARE(recorder.opened[1].properties.value(QStringLiteral("setting")).toString(),
+             QStringLiteral("appearance"));
 }
 
 void AccountTest::choosingCurrentValueStillSets() {

@@ -2,7 +2,7 @@
 #include "activity_tests.h"
 
 #include "activity_screens/activity_list.h"
-#include "activity_screens/donation_view.h"
+#include "activity_screens/donation_record.h"
 #include "activity_screens/my_donations_controller.h"
 #include "activity_screens/notifications_controller.h"
 #include "app_state/app_state.h"
@@ -212,14 +212,14 @@ void ListTest::donationWithoutOrgOpensNothing() {
     QCOMPARE(donation::orgName(without), QString());
     QVERIFY(!donation::opensOrg(without));
     const int depth = Navigator::instance().depth();
-    DonationView::openOrg(without);
+    DonationRecord::openOrg(without);
     QCOMPARE(Navigator::instance().depth(), depth);
 
     const QJsonObject with =
         parsed(R"j({"org": {"type": "charity", "id": "7", "name": "Tumaini Children's Home"}})j");
     QCOMPARE(donation::orgName(with), QStringLiteral("Tumaini Children's Home"));
     QVERIFY(donation::opensOrg(with));
-    DonationView::openOrg(with);
+    DonationRecord::openOrg(with);
     QCOMPARE(Navigator::instance().depth(), depth + 1);
     Navigator::instance().back();
     QCOMPARE(Navigator::instance().depth(), depth);

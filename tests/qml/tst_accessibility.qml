@@ -150,10 +150,10 @@ Item {
         }
 
         function accountSheets(state) {
-            Navigator.openSheet("LanguageSheet")
+            Navigator.openSheet("ChoiceSheet", { "setting": "language" })
             check(state + " language sheet")
             closeAll()
-            Navigator.openSheet("ThemeSheet")
+            Navigator.openSheet("ChoiceSheet", { "setting": "appearance" })
             check(state + " theme sheet")
             closeAll()
             Navigator.openDialog("ConfirmDialog", { "text": App.t("sign_out_confirm"),

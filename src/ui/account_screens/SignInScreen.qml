@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zawadio
 
@@ -28,134 +27,92 @@ Page {
 
     Component.onCompleted: identifier.focusField()
 
-    Flickable {
-        id: scroller
+    FormBody {
         anchors.fill: parent
-        contentHeight: readable.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
+        maxWidth: 460
 
-        FocusInSight {
-            flickable: scroller
-        }
-
-        Readable {
-            id: readable
-            maxWidth: 460
-            width: scroller.width
-            y: 16
-
-            ColumnLayout {
-                x: 20
-                width: readable.column.width - 40
-                spacing: 16
-
-                Image {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredHeight: 80
-                    Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
-                    Layout.bottomMargin: 8
-                    source: "qrc:/assets/img/logo.png"
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 80
+            Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
+            Layout.bottomMargin: 8
+            source: "qrc:/assets/img/logo.png"
             // Decoded at twice its largest drawn height, once for every screen showing it.
             sourceSize.height: 160
-                    fillMode: Image.PreserveAspectFit
-                    mipmap: true
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: "Zawadio"
-                }
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Zawadio"
+        }
 
-                AccountField {
-                    id: identifier
-                    objectName: "identifierField"
-                    Layout.fillWidth: true
-                    label: App.t("email_or_phone")
-                    symbol: "person_outline"
-                    text: controller.identifier
-                    fieldName: "identifierInput"
-                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                                      | Qt.ImhNoPredictiveText
-                    onTextEdited: controller.identifier = text
-                    onAccepted: password.focusField()
-                }
+        LabelledField {
+            id: identifier
+            objectName: "identifierField"
+            Layout.fillWidth: true
+            label: App.t("email_or_phone")
+            symbol: "person_outline"
+            text: controller.identifier
+            fieldName: "identifierInput"
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                              | Qt.ImhNoPredictiveText
+            onTextEdited: controller.identifier = text
+            onAccepted: password.focusField()
+        }
 
-                AccountField {
-                    id: password
-                    objectName: "passwordField"
-                    Layout.fillWidth: true
-                    label: App.t("password")
-                    symbol: "lock"
-                    text: controller.password
-                    fieldName: "passwordInput"
-                    echoMode: controller.obscure ? TextInput.Password : TextInput.Normal
-                    trailingRoom: 40
-                    inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
-                                      | Qt.ImhNoPredictiveText
-                    onTextEdited: controller.password = text
-                    onAccepted: controller.submit()
+        LabelledField {
+            id: password
+            objectName: "passwordField"
+            Layout.fillWidth: true
+            label: App.t("password")
+            symbol: "lock"
+            text: controller.password
+            fieldName: "passwordInput"
+            echoMode: controller.obscure ? TextInput.Password : TextInput.Normal
+            trailingRoom: 40
+            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
+                              | Qt.ImhNoPredictiveText
+            onTextEdited: controller.password = text
+            onAccepted: controller.submit()
 
-                    IconButton {
-                        objectName: "eyeButton"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: App.t(controller.obscure ? "show_password" : "hide_password")
-                        symbol: controller.obscure ? "eye" : "eye_off"
-                        symbolColor: Theme.hint
-                        surroundColor: Theme.fieldFill
-                        onClicked: controller.toggleObscure()
-                    }
-                }
-
-                TextButton {
-                    objectName: "forgotPasswordButton"
-                    Layout.alignment: Qt.AlignRight
-                    Layout.topMargin: -10
-                    flat: true
-                    text: App.t("forgot_password")
-                    font.capitalization: Font.MixedCase
-                    font.weight: Font.DemiBold
-                    Material.foreground: Theme.link
-                    Accessible.onPressAction: clicked()
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-                    onClicked: controller.forgotPassword()
-                }
-
-                Label {
-                    objectName: "errorText"
-                    Layout.fillWidth: true
-                    visible: controller.hasError
-                    text: controller.error
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 6
-                    elide: Text.ElideRight
-                    color: Colors.errorRed
-                    font.pixelSize: 14
-                }
-
-                BusyButton {
-                    objectName: "signInButton"
-                    Layout.fillWidth: true
-                    label: App.t("sign_in")
-                    busy: controller.busy
-                    onClicked: controller.submit()
-                }
-
-                TextButton {
-                    objectName: "createAccountButton"
-                    Layout.alignment: Qt.AlignHCenter
-                    flat: true
-                    text: App.t("no_account_create")
-                    font.capitalization: Font.MixedCase
-                    font.weight: Font.DemiBold
-                    Material.foreground: Theme.link
-                    Accessible.onPressAction: clicked()
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-                    onClicked: controller.createAccount()
-                }
+            IconButton {
+                objectName: "eyeButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: App.t(controller.obscure ? "show_password" : "hide_password")
+                symbol: controller.obscure ? "eye" : "eye_off"
+                symbolColor: Theme.hint
+                surroundColor: Theme.fieldFill
+                onClicked: controller.toggleObscure()
             }
+        }
+
+        LinkButton {
+            objectName: "forgotPasswordButton"
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: -10
+            text: App.t("forgot_password")
+            onClicked: controller.forgotPassword()
+        }
+
+        FormError {
+            visible: controller.hasError
+            text: controller.error
+        }
+
+        BusyButton {
+            objectName: "signInButton"
+            Layout.fillWidth: true
+            label: App.t("sign_in")
+            busy: controller.busy
+            onClicked: controller.submit()
+        }
+
+        LinkButton {
+            objectName: "createAccountButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: App.t("no_account_create")
+            onClicked: controller.createAccount()
         }
     }
 }

@@ -159,10 +159,8 @@ void AccountController::activate(const QString& key) {
             return;
         }
     }
-    if (key == QLatin1String("language"))
-        navigator.openSheet(QStringLiteral("LanguageSheet"));
-    else if (key == QLatin1String("appearance"))
-        navigator.openSheet(QStringLiteral("ThemeSheet"));
+    if (key == QLatin1String("language") || key == QLatin1String("appearance"))
+        navigator.openSheet(QStringLiteral("ChoiceSheet"), {{QStringLiteral("setting"), key}});
 }
 
 void AccountController::signOut() {

@@ -11,19 +11,19 @@ CardButton {
 
     property var donation: ({})
 
-    readonly property color statusColor: DonationView.statusColor(donation)
-    readonly property string statusText: DonationView.statusText(donation)
-    readonly property string orgName: DonationView.orgName(donation)
+    readonly property color statusColor: DonationRecord.statusColor(donation)
+    readonly property string statusText: DonationRecord.statusText(donation)
+    readonly property string orgName: DonationRecord.orgName(donation)
     readonly property string dateLine: Format.dateText(Records.text(donation, "date"))
     readonly property string amountText: Format.money(Records.number(donation, "amount"))
-    readonly property bool opensOrg: DonationView.opensOrg(donation)
+    readonly property bool opensOrg: DonationRecord.opensOrg(donation)
 
     // Without an organisation to open it is a card to read, not a button.
     interactive: opensOrg
     text: amountText
     Accessible.description: [orgName, dateLine, statusText]
                             .filter(function (part) { return part !== "" }).join(", ")
-    onClicked: DonationView.openOrg(donation)
+    onClicked: DonationRecord.openOrg(donation)
 
     contentItem: RowLayout {
         spacing: 14
@@ -39,7 +39,7 @@ CardButton {
             Icon {
                 objectName: "methodIcon"
                 anchors.centerIn: parent
-                symbol: DonationView.methodIcon(tile.donation)
+                symbol: DonationRecord.methodIcon(tile.donation)
                 size: 22
                 color: tile.statusColor
             }

@@ -14,8 +14,8 @@ AbstractButton {
     // A thin line above the row, between it and the one before.
     property bool divider: false
 
-    readonly property bool read: NotificationView.isRead(notification)
-    readonly property bool opens: NotificationView.opens(notification)
+    readonly property bool read: NotificationRecord.isRead(notification)
+    readonly property bool opens: NotificationRecord.opens(notification)
     // Navy does not show on the dark page: read notifications take the dark theme's primary.
     readonly property color markColor: !read ? Colors.accentOrange
                                              : Theme.dark ? Theme.primary : Colors.brandNavy

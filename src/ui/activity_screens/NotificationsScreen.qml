@@ -39,7 +39,7 @@ Page {
             width: body.rowWidth
             notification: record
             divider: index > 0
-            onClicked: NotificationView.open(record)
+            onClicked: NotificationRecord.open(record)
             onActiveFocusChanged: if (activeFocus) body.listView.reveal(index)
         }
     }

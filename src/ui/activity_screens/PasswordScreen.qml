@@ -33,7 +33,7 @@ Page {
         anchors.fill: parent
         editor: controller
 
-        AccountField {
+        LabelledField {
             id: currentField
             Layout.fillWidth: true
             label: App.t("current_password")
@@ -46,7 +46,7 @@ Page {
             onAccepted: newField.focusField()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
         }
-        AccountField {
+        LabelledField {
             id: newField
             Layout.fillWidth: true
             label: App.t("new_password")
@@ -60,7 +60,7 @@ Page {
             onAccepted: confirmField.focusField()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
         }
-        AccountField {
+        LabelledField {
             id: confirmField
             Layout.fillWidth: true
             label: App.t("confirm_password")

@@ -33,7 +33,7 @@ Page {
         anchors.fill: parent
         editor: controller
 
-        AccountField {
+        LabelledField {
             id: nameField
             Layout.fillWidth: true
             label: App.t("full_name")
@@ -44,7 +44,7 @@ Page {
             onAccepted: emailField.focusField()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
         }
-        AccountField {
+        LabelledField {
             id: emailField
             Layout.fillWidth: true
             label: App.t("email")
@@ -56,7 +56,7 @@ Page {
             onAccepted: phoneField.focusField()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
         }
-        AccountField {
+        LabelledField {
             id: phoneField
             Layout.fillWidth: true
             label: App.t("phone_number")
@@ -67,7 +67,7 @@ Page {
             onAccepted: locationField.focusField()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
         }
-        AccountField {
+        LabelledField {
             id: locationField
             Layout.fillWidth: true
             label: App.t("location")

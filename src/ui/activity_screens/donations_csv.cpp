@@ -1,7 +1,7 @@
 #include "donations_csv.h"
 
+#include "activity_screens/donation_record.h"
 #include "app_state/app_state.h"
-#include "donation_view.h"
 #include "records/records.h"
 
 #include <QDate>

@@ -29,8 +29,8 @@ public:
     static void open(const QJsonObject& notification);
 };
 
-// How a notification row reads its record, for QML: `NotificationView.isRead(notification)`.
-class NotificationView : public QObject {
+// How a notification row reads its record, for QML: `NotificationRecord.isRead(notification)`.
+class NotificationRecord : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -12,6 +12,8 @@ Button {
     property color labelColor: Theme.onPrimary
     // What lies around the button, for its focus ring: the page unless it sits on a fill.
     property color surroundColor: "transparent"
+    // Keeps the fill while the button is disabled: a busy button whose spinner shows on it.
+    property bool keepsFill: false
 
     font.weight: Font.Bold
     font.capitalization: Font.MixedCase
@@ -32,8 +34,8 @@ Button {
         y: control.topInset
         height: control.height - control.topInset - control.bottomInset
         radius: 14
-        color: control.enabled ? control.fillColor
-                               : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12)
+        color: control.enabled || control.keepsFill ? control.fillColor
+                                                     : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.12)
 
         Rectangle {
             anchors.fill: parent

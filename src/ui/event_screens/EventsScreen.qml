@@ -155,7 +155,7 @@ Page {
     }
 
     Shortcut {
-        sequence: "F5"
+        sequences: [StandardKey.Refresh]
         enabled: App.tab === 2 && Navigator.depth === 0
         onActivated: controller.refresh()
     }

@@ -45,7 +45,7 @@ Page {
     }
 
     Shortcut {
-        sequence: "F5"
+        sequences: [StandardKey.Refresh]
         enabled: App.tab === 0 && Navigator.depth === 0
         onActivated: controller.refresh()
     }

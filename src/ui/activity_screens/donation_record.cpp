@@ -1,4 +1,4 @@
-#include "donation_view.h"
+#include "activity_screens/donation_record.h"
 
 #include "app_state/app_state.h"
 #include "common/colors.h"
@@ -56,11 +56,11 @@ bool opensOrg(const QJsonObject& donation) {
 
 } // namespace donation
 
-QColor DonationView::statusColor(const QJsonObject& d) {
+QColor DonationRecord::statusColor(const QJsonObject& d) {
     return QColor::fromRgba(donation::statusColor(d));
 }
 
-void DonationView::openOrg(const QJsonObject& d) {
+void DonationRecord::openOrg(const QJsonObject& d) {
     if (!donation::opensOrg(d))
         return;
     const QJsonObject org = records::object(d, QStringLiteral("org"));

@@ -30,8 +30,8 @@ bool opensOrg(const QJsonObject& donation);
 
 } // namespace donation
 
-// The same for QML: `DonationView.statusText(donation)`.
-class DonationView : public QObject {
+// The same readings of a donation record for QML: `DonationRecord.statusText(donation)`.
+class DonationRecord : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -3,14 +3,20 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zawadio
 
-// The appearance picker: as the device, light, dark; the current one carries a check mark. A
-// choice closes the sheet and then applies the appearance.
+// The picker of one setting: the language (Kiswahili, then English) or the appearance (as the
+// device, light, dark). The current choice carries a check mark. A choice closes the sheet and
+// then applies it.
+//     Navigator.openSheet("ChoiceSheet", { setting: "language" })   // or "appearance"
 Item {
     id: sheet
-    objectName: "themeSheet"
 
-    readonly property string title: App.t("appearance")
+    // "language" or "appearance": the key of the account screen's row, which is also the key of
+    // the sheet's title.
+    required property string setting
+    readonly property bool picksLanguage: setting === "language"
+    readonly property string title: App.t(setting)
 
+    objectName: picksLanguage ? "languageSheet" : "themeSheet"
     implicitHeight: column.implicitHeight
 
     SettingsChoices {
@@ -36,19 +42,22 @@ Item {
         }
 
         Repeater {
-            model: choices.themes
+            model: sheet.picksLanguage ? choices.languages : choices.themes
             delegate: PickerRow {
                 required property var modelData
-                objectName: "theme-" + modelData.value
+                objectName: (sheet.picksLanguage ? "language-" : "theme-") + modelData.value
                 Layout.fillWidth: true
                 text: modelData.label
-                symbol: modelData.icon
+                symbol: modelData.icon ?? ""
                 current: modelData.current
                 focus: modelData.current
                 onClicked: {
-                    const mode = modelData.value
+                    const value = modelData.value
                     Navigator.close(sheet, true)
-                    choices.chooseTheme(mode)
+                    if (sheet.picksLanguage)
+                        choices.chooseLanguage(value)
+                    else
+                        choices.chooseTheme(value)
                 }
             }
         }

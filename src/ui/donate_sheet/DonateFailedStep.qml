@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zawadio
+
+// The donation sheet when the payment did not go through: why, "Try again" back to the form,
+// and Close.
+ColumnLayout {
+    id: step
+    objectName: "failedView"
+
+    required property DonateController controller
+
+    function focusMain() {
+        tryAgainButton.forceActiveFocus()
+    }
+
+    spacing: 12
+
+    Icon {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 8
+        symbol: "error"
+        size: 64
+        color: Colors.errorRed
+    }
+    Label {
+        Layout.fillWidth: true
+        text: App.t("not_paid")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: 20
+        font.weight: Font.ExtraBold
+        color: Theme.title
+    }
+    Label {
+        objectName: "failedText"
+        Layout.fillWidth: true
+        text: step.controller.resultMessage
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 8
+        elide: Text.ElideRight
+    }
+    FilledButton {
+        id: tryAgainButton
+        objectName: "tryAgainButton"
+        Layout.fillWidth: true
+        text: App.t("try_again")
+        onClicked: step.controller.tryAgain()
+    }
+    TextButton {
+        objectName: "closeFailed"
+        Layout.alignment: Qt.AlignHCenter
+        text: App.t("close")
+        onClicked: step.controller.close()
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zawadio
+
+// The donation sheet while the payer answers the PIN prompt: a spinner with the time left, what
+// to do on the phone, "I have paid" to ask at once, and Close.
+ColumnLayout {
+    id: step
+    objectName: "waitingView"
+
+    required property DonateController controller
+
+    function focusMain() {
+        paidButton.forceActiveFocus()
+    }
+
+    spacing: 12
+
+    Item {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 8
+        implicitWidth: 64
+        implicitHeight: 64
+        BusyIndicator {
+            anchors.fill: parent
+            running: step.visible
+            Material.accent: Colors.accentOrange
+        }
+        Label {
+            objectName: "timeLeft"
+            anchors.centerIn: parent
+            visible: step.controller.hasPayment
+            text: step.controller.timeLeftText
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            Accessible.name: text
+        }
+    }
+    Label {
+        Layout.fillWidth: true
+        text: App.t("check_phone")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: 19
+        font.weight: Font.ExtraBold
+        color: Theme.title
+    }
+    Label {
+        objectName: "waitingText"
+        Layout.fillWidth: true
+        text: step.controller.waitingText
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 6
+        elide: Text.ElideRight
+    }
+    OutlinedButton {
+        id: paidButton
+        objectName: "paidButton"
+        Layout.fillWidth: true
+        text: App.t("i_have_paid")
+        onClicked: step.controller.checkNow()
+    }
+    TextButton {
+        objectName: "closeWaiting"
+        Layout.alignment: Qt.AlignHCenter
+        text: App.t("close")
+        onClicked: step.controller.close()
+    }
+}
