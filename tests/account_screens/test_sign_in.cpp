@@ -1,5 +1,5 @@
+#include "account_screens/account_tests.h"
 #include "support/service_fixture.h"
-#include "account_tests.h"
 
 #include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"

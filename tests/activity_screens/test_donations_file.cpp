@@ -1,5 +1,5 @@
+#include "activity_screens/activity_tests.h"
 #include "support/service_fixture.h"
-#include "activity_tests.h"
 
 #include "activity_screens/donations_csv.h"
 #include "activity_screens/my_donations_controller.h"

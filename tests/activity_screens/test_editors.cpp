@@ -1,5 +1,5 @@
+#include "activity_screens/activity_tests.h"
 #include "support/service_fixture.h"
-#include "activity_tests.h"
 
 #include "activity_screens/profile_controller.h"
 #include "app_state/app_state.h"

@@ -1,5 +1,5 @@
+#include "activity_screens/activity_tests.h"
 #include "support/service_fixture.h"
-#include "activity_tests.h"
 
 #include "activity_screens/activity_list.h"
 #include "activity_screens/donation_record.h"
@@ -23,9 +23,9 @@ const QString listAction = QStringLiteral("notifications");
 const QString markAction = QStringLiteral("notifications_read");
 
 void signInWithUnread(int unread) {
-    app().setMe({{QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), "Amina Juma"}}},
-                 {QStringLiteral("counts"),
-                  QJsonObject{{QStringLiteral("notifications"), unread}}}});
+    app().setMe(
+        {{QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), "Amina Juma"}}},
+         {QStringLiteral("counts"), QJsonObject{{QStringLiteral("notifications"), unread}}}});
 }
 
 QJsonObject notificationsAnswer(bool read) {
@@ -182,9 +182,8 @@ void ListTest::donationTile_data() {
     QTest::newRow("pending, null method")
         << QByteArray(R"j({"status": "pending", "method": null})j") << "Waiting"
         << "Inasubiri" << colors::accentOrange << "phone";
-    QTest::newRow("empty status counts as none")
-        << QByteArray(R"j({"status": ""})j") << "Waiting"
-        << "Inasubiri" << colors::accentOrange << "phone";
+    QTest::newRow("empty status counts as none") << QByteArray(R"j({"status": ""})j") << "Waiting"
+                                                 << "Inasubiri" << colors::accentOrange << "phone";
     // A status without words shows its key, in orange.
     QTest::newRow("unknown status")
         << QByteArray(R"j({"status": "refunded", "method": "Bank_Transfer"})j") << "status_refunded"

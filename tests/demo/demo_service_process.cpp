@@ -1,4 +1,4 @@
-#include "demo_service_process.h"
+#include "demo/demo_service_process.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>

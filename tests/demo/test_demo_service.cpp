@@ -1,6 +1,6 @@
 // Contract tests of zawadio-demo-service: every action's success and failure shapes, paging and
 // search, payments, registration and the end of a sign-in, over real HTTP.
-#include "demo_service_process.h"
+#include "demo/demo_service_process.h"
 
 #include <QImage>
 #include <QJsonArray>

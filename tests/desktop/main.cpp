@@ -1,4 +1,4 @@
-#include "desktop_tests.h"
+#include "desktop/desktop_tests.h"
 
 #include "support/service_fixture.h"
 #include "support/test_program.h"

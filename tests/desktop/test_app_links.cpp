@@ -3,11 +3,12 @@
 
 #include "app_state/app_state.h"
 #include "common/messages.h"
-#include "desktop_tests.h"
-#include "support/service_fixture.h"
+#include "desktop/desktop_tests.h"
 #include "navigation/app_links.h"
 #include "navigation/navigator.h"
 #include "support/await.h"
+#include "support/fake_presenter.h"
+#include "support/service_fixture.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -36,15 +37,9 @@ class AppLinksTest : public QObject {
     Q_OBJECT
 
     testing::FakeService* m_service = &testing::service();
-    // The pages the navigator was asked to open: screen address and properties.
-    QList<QPair<QUrl, QVariantMap>> m_opened;
-
-    int serviceRequests(const QString& action) const {
-        int count = 0;
-        for (const auto& request : m_service->requests())
-            count += request.action() == action ? 1 : 0;
-        return count;
-    }
+    // The pages the navigator was asked to open, each with a stand-in item so the entry is on
+    // the stack like a real one.
+    testing::FakePresenter m_pages;
 
 private slots:
     void initTestCase() {
@@ -52,17 +47,7 @@ private slots:
             QStringLiteral("hello"), 200,
             {{"success", true}, {"token", "tok"}, {"app", QJsonObject{{"min_build", 1}}}});
         m_service->answerJson(QStringLiteral("me"), 200, {{"success", true}});
-        Navigator& navigator = Navigator::instance();
-        connect(
-            &navigator, &Navigator::openRequested, this,
-            [this](int entry, Navigator::Kind, const QUrl& source, const QVariantMap& properties) {
-                m_opened.append({source, properties});
-                // Stands in for the page's item, so the entry is on the stack like a real one.
-                Navigator::instance().attach(entry, this);
-            });
     }
-
-    void cleanupTestCase() { disconnect(&Navigator::instance(), nullptr, this, nullptr); }
 
     void parse_data() {
         QTest::addColumn<QString>("link");
@@ -143,39 +128,46 @@ private slots:
         QCOMPARE(Messages::instance().text(), app().t(QStringLiteral("link_refused")));
         QVERIFY(Messages::instance().error());
         QVERIFY(inbox.waiting());
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_pages.opened.isEmpty());
 
         testing::await(app().start());
         QVERIFY(app().started());
         QVERIFY(!inbox.waiting());
-        QCOMPARE(m_opened.size(), 2);
-        QCOMPARE(m_opened[0].first, Navigator::instance().resolve(QStringLiteral("OrgScreen")));
-        QCOMPARE(m_opened[0].second.value("orgType").toString(), QStringLiteral("charity"));
-        QCOMPARE(m_opened[0].second.value("orgId").toString(), QStringLiteral("12"));
-        QVERIFY(!m_opened[0].second.value("openDonateSheet").toBool());
-        QCOMPARE(m_opened[1].second.value("orgType").toString(), QStringLiteral("group"));
-        QCOMPARE(m_opened[1].second.value("orgId").toString(), QStringLiteral("7"));
-        QVERIFY(m_opened[1].second.value("openDonateSheet").toBool());
+        QCOMPARE(m_pages.opened.size(), 2);
+        QCOMPARE(m_pages.sources.value(m_pages.opened[0]),
+                 Navigator::instance().resolve(QStringLiteral("OrgScreen")));
+        QCOMPARE(m_pages.properties.value(m_pages.opened[0]).value("orgType").toString(),
+                 QStringLiteral("charity"));
+        QCOMPARE(m_pages.properties.value(m_pages.opened[0]).value("orgId").toString(),
+                 QStringLiteral("12"));
+        QVERIFY(!m_pages.properties.value(m_pages.opened[0]).value("openDonateSheet").toBool());
+        QCOMPARE(m_pages.properties.value(m_pages.opened[1]).value("orgType").toString(),
+                 QStringLiteral("group"));
+        QCOMPARE(m_pages.properties.value(m_pages.opened[1]).value("orgId").toString(),
+                 QStringLiteral("7"));
+        QVERIFY(m_pages.properties.value(m_pages.opened[1]).value("openDonateSheet").toBool());
         // Opening a page sends nothing by itself: only the session's start went out.
-        QCOMPARE(m_service->requests().size(), serviceRequests("hello") + serviceRequests("me"));
+        QCOMPARE(m_service->requests().size(), testing::count("hello") + testing::count("me"));
     }
 
     // Once the session runs, a link opens at once; a hand-over of refused links opens nothing.
     void linksAfterTheStart() {
         QVERIFY(app().started());
-        m_opened.clear();
+        m_pages.opened.clear();
         const qsizetype requests = m_service->requests().size();
         QSignalSpy posted(&Messages::instance(), &Messages::posted);
 
         LinkInbox::instance().receive({QStringLiteral("zawadio://event/31")});
-        QCOMPARE(m_opened.size(), 1);
-        QCOMPARE(m_opened[0].first, Navigator::instance().resolve(QStringLiteral("EventScreen")));
-        QCOMPARE(m_opened[0].second.value("eventId").toString(), QStringLiteral("31"));
+        QCOMPARE(m_pages.opened.size(), 1);
+        QCOMPARE(m_pages.sources.value(m_pages.opened[0]),
+                 Navigator::instance().resolve(QStringLiteral("EventScreen")));
+        QCOMPARE(m_pages.properties.value(m_pages.opened[0]).value("eventId").toString(),
+                 QStringLiteral("31"));
         QCOMPARE(posted.count(), 0);
 
         LinkInbox::instance().receive({QStringLiteral("https://elsewhere.example/charity/1/donate"),
                                        QStringLiteral("zawadio://charity/x")});
-        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_pages.opened.size(), 1);
         QCOMPARE(posted.count(), 1);
         QCOMPARE(m_service->requests().size(), requests);
     }

@@ -2,12 +2,12 @@
 // while the user looks elsewhere, and a payment's outcome; nothing while the app is active.
 
 #include "app_state/app_state.h"
-#include "desktop_tests.h"
-#include "support/service_fixture.h"
+#include "desktop/desktop_tests.h"
 #include "navigation/navigator.h"
 #include "platform/desktop_alerts.h"
 #include "platform/platform_services.h"
 #include "support/await.h"
+#include "support/service_fixture.h"
 
 #include <QJsonObject>
 #include <QTest>

@@ -2,7 +2,7 @@
 // fitted to the screens there are now.
 
 #include "app_state/app_state.h"
-#include "desktop_tests.h"
+#include "desktop/desktop_tests.h"
 #include "platform/window_placement.h"
 #include "support/await.h"
 

@@ -9,6 +9,7 @@
 #include "platform/window_attention.h"
 #include "store/memory_secret_store.h"
 #include "support/await.h"
+#include "support/fake_presenter.h"
 #include "support/fake_service.h"
 #include "support/fault_server.h"
 
@@ -72,35 +73,11 @@ QJsonObject signedIn(const QString& phone) {
     return {{"user", user}, {"counts", QJsonObject{}}};
 }
 
-// Plays the root of the interface for the navigator: a stand-in item per entry, inside a window
-// that is never shown (so it is never the active window), removed a little after it is closed,
-// as the closing animation does.
-class Presenter : public QObject {
-public:
-    Presenter() {
-        connect(&Navigator::instance(), &Navigator::openRequested, this,
-                [this](int entry, Navigator::Kind, const QUrl& source, const QVariantMap&) {
-                    auto* item = new QQuickItem(window.contentItem());
-                    item->setParent(&window);
-                    items.insert(entry, item);
-                    opened.append(entry);
-                    sources.append(source.fileName());
-                    Navigator::instance().attach(entry, item);
-                });
-        connect(&Navigator::instance(), &Navigator::closeRequested, this, [this](int entry) {
-            QPointer<QQuickItem> item = items.take(entry);
-            QTimer::singleShot(150ms, this, [item] { delete item; });
-        });
-    }
-    ~Presenter() override {
-        while (Navigator::instance().depth() > 0)
-            Navigator::instance().back();
-    }
-
+// The navigator's pages as stand-in items in a window that is never shown (so it is never the
+// active window), removed a little after they close, as the closing animation does.
+struct Presenter {
     QQuickWindow window;
-    QHash<int, QQuickItem*> items;
-    QList<int> opened;
-    QStringList sources;
+    FakePresenter pages{Navigator::instance(), window.contentItem(), 150ms};
 };
 
 // The donation sheet as the navigator opens it, with its controller inside, for the
@@ -110,7 +87,7 @@ struct Sheet {
         : orgLoader([answer]() -> QCoro::Task<QJsonObject> { co_return answer; }) {
         orgLoader.start();
         result.emplace(showDonateSheet(&orgLoader));
-        item = presenter.items.value(presenter.opened.last());
+        item = presenter.pages.top();
         controller = new DonateController(item.data());
         controller->setOrgLoader(&orgLoader);
     }
@@ -707,7 +684,7 @@ void DonateSheetTest::closingStopsRequests() {
     answer("donate_status", {statusAnswer("pending")});
     Presenter presenter;
     Navigator::instance().open(QStringLiteral("DonateSheet")); // stands in for the org page
-    QObject* below = presenter.items.value(presenter.opened.first());
+    QObject* below = presenter.pages.item(presenter.pages.opened.first());
     Sheet sheet(presenter);
     sheet.controller->setPollInterval(60);
     QVERIFY(payAndWait(*sheet.controller));
@@ -836,7 +813,7 @@ void DonateSheetTest::joinAsMember() {
     QCOMPARE(count("join"), 1);
     QCOMPARE(m_service->requests().last().body,
              QByteArray(R"({"type":"charity","id":"101","action":"join"})"));
-    QCOMPARE(presenter.sources.size(), 1); // no registration for a member
+    QCOMPARE(presenter.pages.opened.size(), 1); // no registration for a member
     QCOMPARE(Messages::instance().text(), message);
     QCOMPARE(Messages::instance().error(), !closes);
     QCOMPARE(sheet.controller->isOpen(), !closes);
@@ -860,7 +837,7 @@ void DonateSheetTest::guestRegistersBeforeJoining() {
 
     // Registration abandoned: no join, the sheet stays.
     sheet.controller->join();
-    QTRY_COMPARE(presenter.sources.last(), QStringLiteral("RegisterScreen.qml"));
+    QTRY_COMPARE(presenter.pages.screens().last(), QStringLiteral("RegisterScreen.qml"));
     Navigator::instance().back();
     QTest::qWait(100);
     QCOMPARE(count("join"), 0);
@@ -870,7 +847,7 @@ void DonateSheetTest::guestRegistersBeforeJoining() {
     sheet.controller->join();
     QTRY_COMPARE(Navigator::instance().depth(), 2);
     app().setMe(signedIn("0712345678"));
-    Navigator::instance().close(presenter.items.value(presenter.opened.last()), true);
+    Navigator::instance().close(presenter.pages.top(), true);
     QTRY_COMPARE(count("join"), 1);
     QTRY_VERIFY(sheet.result->isReady());
     QCOMPARE(await(std::move(*sheet.result)), true);

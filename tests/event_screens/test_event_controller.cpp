@@ -1,5 +1,7 @@
-#include "event_screens_tests.h"
-#include "service_fixture.h"
+#include "event_screens/event_answers.h"
+#include "event_screens/event_screens_tests.h"
+#include "support/fake_presenter.h"
+#include "support/service_fixture.h"
 
 #include "app_state/app_state.h"
 #include "common/messages.h"
@@ -34,7 +36,7 @@ struct OneEvent {
         Answer::json(200, success({{QStringLiteral("message"), QStringLiteral("See you there")}}));
 
     void serve() {
-        ServiceFixture::script([this](const QString& action, const QUrlQuery&, const QJsonObject&) {
+        script([this](const QString& action, const QUrlQuery&, const QJsonObject&) {
             if (action == QLatin1String("event_register")) {
                 if (registerAnswer.status == 200)
                     event.insert(QStringLiteral("registered"), true);
@@ -59,32 +61,6 @@ std::unique_ptr<EventController> loaded(const QJsonObject& event) {
         qFatal("the event did not load");
     return controller;
 }
-
-// Plays the root of the interface for the navigator: records which screens were opened and
-// makes a bare item for each.
-class FakePresenter : public QObject {
-public:
-    FakePresenter() {
-        connect(&Navigator::instance(), &Navigator::openRequested, this,
-                [this](int entry, Navigator::Kind, const QUrl& source, const QVariantMap&) {
-                    auto* item = new QQuickItem;
-                    m_items.append(item);
-                    opened.append(source.fileName());
-                    Navigator::instance().attach(entry, item);
-                });
-        connect(&Navigator::instance(), &Navigator::closeRequested, this, [this](int) {
-            if (!m_items.isEmpty())
-                delete m_items.takeLast();
-        });
-    }
-    ~FakePresenter() override { qDeleteAll(m_items); }
-    QQuickItem* top() const { return m_items.last(); }
-
-    QStringList opened;
-
-private:
-    QList<QQuickItem*> m_items;
-};
 
 class FakeClipboard : public Clipboard {
 public:
@@ -217,14 +193,14 @@ void EventControllerTest::signedOutUserWhoBacksOutSendsNothing() {
     FakePresenter presenter;
     const auto controller = loaded(json(R"({"can_register":true})"));
     QCoro::Task<> registering = controller->registerTask();
-    QCOMPARE(presenter.opened, QStringList{"SignInScreen.qml"});
+    QCOMPARE(presenter.screens(), QStringList{"SignInScreen.qml"});
     QVERIFY(!controller->busy());
 
     Navigator::instance().back();
     await(std::move(registering));
     QTest::qWait(50);
-    QCOMPARE(ServiceFixture::count(QStringLiteral("event_register")), 0);
-    QCOMPARE(ServiceFixture::count(QStringLiteral("event")), 1);
+    QCOMPARE(count(QStringLiteral("event_register")), 0);
+    QCOMPARE(count(QStringLiteral("event")), 1);
     QVERIFY(!controller->busy());
     QVERIFY(controller->canPress());
 }
@@ -233,7 +209,7 @@ void EventControllerTest::signedOutUserSignsInThenIsRegistered() {
     FakePresenter presenter;
     const auto controller = loaded(json(R"({"can_register":true,"participants":4})"));
     QCoro::Task<> registering = controller->registerTask();
-    QCOMPARE(presenter.opened, QStringList{"SignInScreen.qml"});
+    QCOMPARE(presenter.screens(), QStringList{"SignInScreen.qml"});
 
     app().setMe(signedIn);
     Navigator::instance().close(presenter.top(), true);
@@ -241,12 +217,12 @@ void EventControllerTest::signedOutUserSignsInThenIsRegistered() {
     QVERIFY(!controller->canPress());
     await(std::move(registering));
 
-    const QList<RecordedRequest> requests = ServiceFixture::service().requests();
+    const QList<RecordedRequest> requests = service().requests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(requests[1].method, QByteArray("POST"));
-    QCOMPARE(requests[1].target, QByteArray("/api/app?action=event_register"));
+    QCOMPARE(requests[1].target, QString("/api/app?action=event_register"));
     QCOMPARE(requests[1].body, QByteArray(R"({"id":"ev-7","action":"event_register"})"));
-    QCOMPARE(requests[2].target, QByteArray("/api/app?action=event&id=ev-7"));
+    QCOMPARE(requests[2].target, QString("/api/app?action=event&id=ev-7"));
     QCOMPARE(Messages::instance().text(), QStringLiteral("See you there"));
     QVERIFY(!Messages::instance().error());
     QVERIFY(!controller->busy());
@@ -273,8 +249,8 @@ void EventControllerTest::refusedRegistrationSaysWhyAndFreesTheButton() {
     QVERIFY(Messages::instance().error());
     QVERIFY(!controller.busy());
     QVERIFY(controller.canPress());
-    QCOMPARE(ServiceFixture::count(QStringLiteral("event_register")), 1);
-    QCOMPARE(ServiceFixture::count(QStringLiteral("event")), 1);
+    QCOMPARE(count(QStringLiteral("event_register")), 1);
+    QCOMPARE(count(QStringLiteral("event")), 1);
 }
 
 void EventControllerTest::copyLink_data() {
@@ -303,7 +279,7 @@ void EventControllerTest::copyLink() {
 
 void EventControllerTest::failedFirstLoadThenTryAgain() {
     const auto down = std::make_shared<bool>(true);
-    ServiceFixture::script([down](const QString&, const QUrlQuery&, const QJsonObject&) {
+    script([down](const QString&, const QUrlQuery&, const QJsonObject&) {
         if (*down)
             return Answer::json(404, {{QStringLiteral("success"), false},
                                       {QStringLiteral("message"), "Event not found"}});
@@ -314,8 +290,7 @@ void EventControllerTest::failedFirstLoadThenTryAgain() {
     controller.start();
     QTRY_COMPARE(controller.loader()->error(), QStringLiteral("Event not found"));
     QVERIFY(!controller.hasEvent());
-    QCOMPARE(ServiceFixture::targets(QStringLiteral("event")),
-             QList<QByteArray>{"/api/app?action=event&id=ev-7"});
+    QCOMPARE(targets(QStringLiteral("event")), QStringList{"/api/app?action=event&id=ev-7"});
 
     *down = false;
     controller.loader()->retry();

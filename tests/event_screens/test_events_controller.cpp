@@ -1,5 +1,6 @@
-#include "event_screens_tests.h"
-#include "service_fixture.h"
+#include "event_screens/event_answers.h"
+#include "event_screens/event_screens_tests.h"
+#include "support/service_fixture.h"
 
 #include "event_screens/events_controller.h"
 #include "support/await.h"
@@ -35,15 +36,15 @@ QStringList ids(EventsController& controller) {
 } // namespace
 
 void EventsControllerTest::firstRequestIsUpcomingPageOne() {
-    ServiceFixture::script(pagedEvents);
+    script(pagedEvents);
     EventsController controller;
     QCOMPARE(controller.view(), ListState::View::Loading);
 
     controller.start();
     controller.start();
     QTRY_COMPARE(controller.records()->recordCount(), 10);
-    QCOMPARE(ServiceFixture::targets(QStringLiteral("events")),
-             QList<QByteArray>{"/api/app?action=events&when=upcoming&page=1"});
+    QCOMPARE(targets(QStringLiteral("events")),
+             QStringList{"/api/app?action=events&when=upcoming&page=1"});
     QCOMPARE(controller.view(), ListState::View::Records);
     QVERIFY(controller.more());
     QVERIFY(!controller.loading());
@@ -55,21 +56,21 @@ void EventsControllerTest::searchWaitsForTheLastEdit_data() {
     QTest::addColumn<QByteArray>("target");
     QTest::newRow("a word typed quickly")
         << QStringList{"m", "mb", "mbi", "mbio"}
-        << QByteArray("/api/app?action=events&when=upcoming&page=1&q=mbio");
+        << QString("/api/app?action=events&when=upcoming&page=1&q=mbio");
     QTest::newRow("trimmed") << QStringList{" ", " Arusha", " Arusha "}
-                             << QByteArray("/api/app?action=events&when=upcoming&page=1&q=Arusha");
+                             << QString("/api/app?action=events&when=upcoming&page=1&q=Arusha");
     QTest::newRow("spaces only send no q")
-        << QStringList{" ", "   "} << QByteArray("/api/app?action=events&when=upcoming&page=1");
+        << QStringList{" ", "   "} << QString("/api/app?action=events&when=upcoming&page=1");
 }
 
 void EventsControllerTest::searchWaitsForTheLastEdit() {
     QFETCH(QStringList, edits);
     QFETCH(QByteArray, target);
-    ServiceFixture::script(pagedEvents);
+    script(pagedEvents);
     EventsController controller;
     controller.setSearchDelay(60ms);
     controller.start();
-    QTRY_COMPARE(ServiceFixture::count(QStringLiteral("events")), 1);
+    QTRY_COMPARE(count(QStringLiteral("events")), 1);
 
     for (const QString& edit : edits) {
         controller.editSearch(edit);
@@ -77,30 +78,29 @@ void EventsControllerTest::searchWaitsForTheLastEdit() {
     }
     // Nothing goes out before the delay has passed since the last edit.
     QTest::qWait(30);
-    QCOMPARE(ServiceFixture::count(QStringLiteral("events")), 1);
-    QTRY_COMPARE(ServiceFixture::count(QStringLiteral("events")), 2);
+    QCOMPARE(count(QStringLiteral("events")), 1);
+    QTRY_COMPARE(count(QStringLiteral("events")), 2);
     QTest::qWait(120);
-    QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(), target);
-    QCOMPARE(ServiceFixture::count(QStringLiteral("events")), 2);
+    QCOMPARE(targets(QStringLiteral("events")).last(), QString::fromUtf8(target));
+    QCOMPARE(count(QStringLiteral("events")), 2);
     QCOMPARE(EventsController::searchDelay, 450ms);
 }
 
 void EventsControllerTest::segmentSwitchKeepsListUntilFirstPageArrives() {
     // Past events come slowly and there are none.
-    ServiceFixture::script(
-        [](const QString& action, const QUrlQuery& query, const QJsonObject& body) {
-            if (query.queryItemValue(QStringLiteral("when")) != QLatin1String("past"))
-                return pagedEvents(action, query, body);
-            Answer answer = Answer::json(200, eventsPage({}, false));
-            answer.delay = 150ms;
-            return answer;
-        });
+    script([](const QString& action, const QUrlQuery& query, const QJsonObject& body) {
+        if (query.queryItemValue(QStringLiteral("when")) != QLatin1String("past"))
+            return pagedEvents(action, query, body);
+        Answer answer = Answer::json(200, eventsPage({}, false));
+        answer.delay = 150ms;
+        return answer;
+    });
     EventsController controller;
     controller.setSearchDelay(1ms);
     controller.start();
     QTRY_COMPARE(controller.records()->recordCount(), 10);
     controller.editSearch(QStringLiteral("ngoma"));
-    QTRY_COMPARE(ServiceFixture::count(QStringLiteral("events")), 2);
+    QTRY_COMPARE(count(QStringLiteral("events")), 2);
     QTRY_VERIFY(!controller.loading());
 
     controller.setWhen(QStringLiteral("past"));
@@ -111,8 +111,8 @@ void EventsControllerTest::segmentSwitchKeepsListUntilFirstPageArrives() {
 
     QTRY_COMPARE(controller.view(), ListState::View::Empty);
     QCOMPARE(controller.emptyText(), QStringLiteral("No past events."));
-    QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(),
-             QByteArray("/api/app?action=events&when=past&page=1&q=ngoma"));
+    QCOMPARE(targets(QStringLiteral("events")).last(),
+             QString("/api/app?action=events&when=past&page=1&q=ngoma"));
 
     controller.setWhen(QStringLiteral("upcoming"));
     QCOMPARE(controller.emptyText(), QStringLiteral("No upcoming events right now."));
@@ -120,7 +120,7 @@ void EventsControllerTest::segmentSwitchKeepsListUntilFirstPageArrives() {
 }
 
 void EventsControllerTest::showMoreAppendsAndRefreshReplaces() {
-    ServiceFixture::script(pagedEvents);
+    script(pagedEvents);
     EventsController controller;
     controller.start();
     QTRY_COMPARE(controller.records()->recordCount(), 10);
@@ -129,8 +129,8 @@ void EventsControllerTest::showMoreAppendsAndRefreshReplaces() {
     QSignalSpy reset(controller.records(), &QAbstractItemModel::modelReset);
     controller.loadMore();
     QTRY_COMPARE(controller.records()->recordCount(), 20);
-    QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(),
-             QByteArray("/api/app?action=events&when=upcoming&page=2"));
+    QCOMPARE(targets(QStringLiteral("events")).last(),
+             QString("/api/app?action=events&when=upcoming&page=2"));
     QCOMPARE(controller.page(), 2);
     QVERIFY(!controller.more());
     QCOMPARE(ids(controller).at(0), QStringLiteral("upcoming-1-1"));
@@ -145,16 +145,15 @@ void EventsControllerTest::showMoreAppendsAndRefreshReplaces() {
     await(controller.refreshTask());
     QCOMPARE(refreshing.size(), 2);
     QVERIFY(!controller.refreshing());
-    QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(),
-             QByteArray("/api/app?action=events&when=upcoming&page=1"));
+    QCOMPARE(targets(QStringLiteral("events")).last(),
+             QString("/api/app?action=events&when=upcoming&page=1"));
     QCOMPARE(controller.page(), 1);
     QCOMPARE(controller.records()->recordCount(), 10);
     QVERIFY(controller.more());
 }
 
 void EventsControllerTest::failureOnPageTwoKeepsTheItems() {
-    ServiceFixture::script([](const QString& action, const QUrlQuery& query,
-                              const QJsonObject& body) {
+    script([](const QString& action, const QUrlQuery& query, const QJsonObject& body) {
         if (query.queryItemValue(QStringLiteral("page")) == QLatin1String("2"))
             return Answer::json(500, {{QStringLiteral("success"), false},
                                       {QStringLiteral("message"), QStringLiteral("Server busy")}});
@@ -174,19 +173,18 @@ void EventsControllerTest::failureOnPageTwoKeepsTheItems() {
     // "Show more" is offered again, and asks for page 2 again.
     QVERIFY(controller.more());
     controller.loadMore();
-    QTRY_COMPARE(ServiceFixture::count(QStringLiteral("events")), 3);
-    QCOMPARE(ServiceFixture::targets(QStringLiteral("events")).last(),
-             QByteArray("/api/app?action=events&when=upcoming&page=2"));
+    QTRY_COMPARE(count(QStringLiteral("events")), 3);
+    QCOMPARE(targets(QStringLiteral("events")).last(),
+             QString("/api/app?action=events&when=upcoming&page=2"));
 }
 
 void EventsControllerTest::failureOnFirstPageShowsErrorUntilRetry() {
     const auto down = std::make_shared<bool>(true);
-    ServiceFixture::script(
-        [down](const QString& action, const QUrlQuery& query, const QJsonObject& body) {
-            if (*down)
-                return Answer::closeWithoutAnswer();
-            return pagedEvents(action, query, body);
-        });
+    script([down](const QString& action, const QUrlQuery& query, const QJsonObject& body) {
+        if (*down)
+            return Answer::closeWithoutAnswer();
+        return pagedEvents(action, query, body);
+    });
     EventsController controller;
     controller.start();
     QTRY_COMPARE(controller.view(), ListState::View::Error);
@@ -200,7 +198,7 @@ void EventsControllerTest::failureOnFirstPageShowsErrorUntilRetry() {
 }
 
 void EventsControllerTest::answerWithoutItemsIsAnEmptyPage() {
-    ServiceFixture::script([](const QString&, const QUrlQuery&, const QJsonObject&) {
+    script([](const QString&, const QUrlQuery&, const QJsonObject&) {
         return Answer::json(200, success({{QStringLiteral("items"), QJsonValue::Null},
                                           {QStringLiteral("more"), QStringLiteral("true")}}));
     });
@@ -213,19 +211,18 @@ void EventsControllerTest::answerWithoutItemsIsAnEmptyPage() {
 }
 
 void EventsControllerTest::answerAfterControllerIsGoneIsDropped() {
-    ServiceFixture::script(
-        [](const QString& action, const QUrlQuery& query, const QJsonObject& body) {
-            Answer answer = pagedEvents(action, query, body);
-            answer.delay = 80ms;
-            return answer;
-        });
+    script([](const QString& action, const QUrlQuery& query, const QJsonObject& body) {
+        Answer answer = pagedEvents(action, query, body);
+        answer.delay = 80ms;
+        return answer;
+    });
     auto controller = std::make_unique<EventsController>();
     controller->setSearchDelay(60ms);
     controller->start();
-    QTRY_COMPARE(ServiceFixture::count(QStringLiteral("events")), 1);
+    QTRY_COMPARE(count(QStringLiteral("events")), 1);
     controller->editSearch(QStringLiteral("kwaya"));
     controller.reset();
     // Neither the pending search nor the answer finds anything to touch (ASan would say).
     QTest::qWait(200);
-    QCOMPARE(ServiceFixture::count(QStringLiteral("events")), 1);
+    QCOMPARE(count(QStringLiteral("events")), 1);
 }

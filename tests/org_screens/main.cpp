@@ -1,38 +1,15 @@
-#include "org_screens_tests.h"
-#include "service_fixture.h"
+#include "org_screens/org_screens_tests.h"
 
-#include "app_state/app_state.h"
-#include "store/memory_secret_store.h"
+#include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <QTest>
 
-using namespace zawadio;
+using namespace zawadio::testing;
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    QTemporaryDir home;
-    if (!fixture::service().listen())
-        qFatal("the fake service cannot listen");
-    AppState::install(std::make_unique<AppState>(std::make_unique<MemorySecretStore>(),
-                                                 home.filePath(QStringLiteral("prefs.ini")),
-                                                 fixture::service().baseUrl()));
-    app().api().setLang(QStringLiteral("en"));
-    int failures = 0;
-    {
-        DirectoryTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        OrgPageTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        QrCodeTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    AppState::install(nullptr);
-    delete &fixture::service();
-    return failures == 0 ? 0 : 1;
+    return runTestClasses(
+        argc, argv, service().baseUrl(), QStringLiteral("en"),
+        {testClass<DirectoryTest>, testClass<OrgPageTest>, testClass<QrCodeTest>});
 }

@@ -1,9 +1,11 @@
-#include "org_screens_tests.h"
-#include "service_fixture.h"
+#include "org_screens/org_answers.h"
+#include "org_screens/org_screens_tests.h"
+#include "support/service_fixture.h"
 
 #include "org_screens/org_directory.h"
 #include "org_screens/orgs.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -13,10 +15,6 @@
 using namespace zawadio;
 using namespace zawadio::testing;
 using namespace std::chrono_literals;
-using fixture::queryOf;
-using fixture::service;
-using fixture::targets;
-using fixture::waitForRequests;
 
 namespace {
 
@@ -28,8 +26,7 @@ Answer pagedAnswer(const RecordedRequest& request) {
     const QUrlQuery query(QString::fromUtf8(request.query()));
     const int page = query.queryItemValue(QStringLiteral("page")).toInt();
     return Answer::json(
-        200,
-        fixture::orgsPage(page, 20, page < 3, {QStringLiteral("Health"), QStringLiteral("Water")}));
+        200, orgsPage(page, 20, page < 3, {QStringLiteral("Health"), QStringLiteral("Water")}));
 }
 
 // A directory whose first page has arrived.
@@ -190,7 +187,7 @@ void DirectoryTest::failedFirstLoadShowsErrorUntilRetried() {
     QCOMPARE(directory.error(), QStringLiteral("Error 503"));
 
     service().setHandler(
-        [](const RecordedRequest&) { return Answer::json(200, fixture::orgsPage(1, 0, false)); });
+        [](const RecordedRequest&) { return Answer::json(200, orgsPage(1, 0, false)); });
     directory.reload();
     QCOMPARE(directory.view(), ListState::View::Loading);
     QTRY_COMPARE(directory.view(), ListState::View::Empty);
@@ -212,7 +209,7 @@ void DirectoryTest::categoryRowNeedsTwoCategories() {
     QFETCH(bool, row);
     QFETCH(QStringList, names);
     service().setHandler([categories](const RecordedRequest&) {
-        QJsonObject answer = fixture::orgsPage(1, 3, false);
+        QJsonObject answer = orgsPage(1, 3, false);
         answer.remove(QStringLiteral("categories"));
         if (!categories.isNull())
             answer.insert(QStringLiteral("categories"), categories);
@@ -262,7 +259,7 @@ void DirectoryTest::answerOfSupersededSearchIsDropped() {
     service().setHandler([](const RecordedRequest& request) {
         const QUrlQuery query(QString::fromUtf8(request.query()));
         const QString q = query.queryItemValue(QStringLiteral("q"));
-        QJsonObject page = fixture::orgsPage(1, q.isEmpty() ? 20 : 1, false);
+        QJsonObject page = orgsPage(1, q.isEmpty() ? 20 : 1, false);
         QJsonArray items = page.value(QStringLiteral("items")).toArray();
         QJsonObject first = items.first().toObject();
         first.insert(QStringLiteral("name"), q);

@@ -1,5 +1,7 @@
-#include "org_screens_tests.h"
-#include "service_fixture.h"
+#include "org_screens/org_answers.h"
+#include "org_screens/org_screens_tests.h"
+#include "support/fake_presenter.h"
+#include "support/service_fixture.h"
 
 #include "app_state/app_state.h"
 #include "common/links.h"
@@ -17,53 +19,8 @@
 
 using namespace zawadio;
 using namespace zawadio::testing;
-using fixture::service;
-using fixture::targets;
-using fixture::waitForRequests;
 
 namespace {
-
-// Plays the root of the interface for the process-wide navigator: an item for every entry it
-// opens, removed when the navigator closes the entry.
-class FakePresenter : public QObject {
-public:
-    FakePresenter() {
-        Navigator& navigator = Navigator::instance();
-        connect(
-            &navigator, &Navigator::openRequested, this,
-            [this](int entry, Navigator::Kind, const QUrl& source, const QVariantMap& properties) {
-                auto* item = new QQuickItem;
-                items.insert(entry, item);
-                sources.append(source.fileName());
-                this->properties.append(properties);
-                opened.append(entry);
-                Navigator::instance().attach(entry, item);
-            });
-        connect(&navigator, &Navigator::closeRequested, this,
-                [this](int entry) { delete items.take(entry); });
-    }
-    ~FakePresenter() override {
-        while (Navigator::instance().depth() > 0)
-            Navigator::instance().back();
-        qDeleteAll(items);
-    }
-    // Answers the entry on top as its page, sheet or dialog would.
-    void answerTop(bool result) { Navigator::instance().close(items.value(opened.last()), result); }
-
-    QHash<int, QQuickItem*> items;
-    QStringList sources;
-    QList<QVariantMap> properties;
-    QList<int> opened;
-};
-
-class RecordingLauncher : public UrlLauncher {
-public:
-    explicit RecordingLauncher(QStringList* opened) : m_opened(opened) {}
-    void open(const QUrl& url) override { m_opened->append(url.toString()); }
-
-private:
-    QStringList* m_opened;
-};
 
 QJsonObject orgAnswer(const QJsonObject& extra = {}) {
     QJsonObject org{{QStringLiteral("id"), QStringLiteral("12")},
@@ -181,7 +138,7 @@ void OrgPageTest::joinWhenSignedOutSignsInFirst() {
     const auto page = openPage();
     QSignalSpy posted(&Messages::instance(), &Messages::posted);
     page->join();
-    QCOMPARE(presenter.sources, QStringList{QStringLiteral("SignInScreen.qml")});
+    QCOMPARE(presenter.screens(), QStringList{QStringLiteral("SignInScreen.qml")});
     QVERIFY(!page->joining());
     if (signsIn)
         signIn();
@@ -222,8 +179,8 @@ void OrgPageTest::leaveAsksFirst() {
     FakePresenter presenter;
     const auto page = openPage();
     page->leave();
-    QCOMPARE(presenter.sources, QStringList{QStringLiteral("ConfirmDialog.qml")});
-    const QVariantMap question = presenter.properties.last();
+    QCOMPARE(presenter.screens(), QStringList{QStringLiteral("ConfirmDialog.qml")});
+    const QVariantMap question = presenter.properties.value(presenter.opened.last());
     QCOMPARE(question.value("text").toString(), QStringLiteral("Leave Vijana Moshi?"));
     QCOMPARE(question.value("cancelLabel").toString(), QStringLiteral("Cancel"));
     QCOMPARE(question.value("acceptLabel").toString(), QStringLiteral("Leave"));
@@ -263,15 +220,15 @@ void OrgPageTest::phoneShowsOneLeadingPlus() {
     QFETCH(QString, phone);
     QFETCH(QString, shown);
     QFETCH(QString, dialled);
-    QStringList opened;
-    PlatformServices::registerUrlLauncher(std::make_unique<RecordingLauncher>(&opened));
+    launched().clear();
+    PlatformServices::registerUrlLauncher(std::make_unique<RecordingLauncher>());
     serve(orgAnswer({{"phone", phone}}));
     const auto page = openPage();
     const QVariantMap row = page->contactRows().first().toMap();
     QCOMPARE(row.value("text").toString(), shown);
     QCOMPARE(row.value("symbol").toString(), QStringLiteral("phone"));
     openContact(row);
-    QCOMPARE(opened, QStringList{dialled});
+    QCOMPARE(launchedTexts(), QStringList{dialled});
 }
 
 void OrgPageTest::aboutText_data() {
@@ -315,8 +272,8 @@ void OrgPageTest::longTextRule() {
 }
 
 void OrgPageTest::contactsInOrder() {
-    QStringList opened;
-    PlatformServices::registerUrlLauncher(std::make_unique<RecordingLauncher>(&opened));
+    launched().clear();
+    PlatformServices::registerUrlLauncher(std::make_unique<RecordingLauncher>());
     serve(orgAnswer({{"founded", "2015"},
                      {"website", "vijana.example.org"},
                      {"email", "info@vijana.example.org"},
@@ -334,8 +291,9 @@ void OrgPageTest::contactsInOrder() {
                                  "Instagram: vijana", "Facebook", "Founded 2015"}));
     for (const QVariant& row : page->contactRows())
         openContact(row.toMap());
-    QCOMPARE(opened, (QStringList{"mailto:info@vijana.example.org", "https://vijana.example.org",
-                                  "https://instagram.com/vijana", "https://facebook.com/v"}));
+    QCOMPARE(launchedTexts(),
+             (QStringList{"mailto:info@vijana.example.org", "https://vijana.example.org",
+                          "https://instagram.com/vijana", "https://facebook.com/v"}));
 
     // No contact at all still heads the section; the page has no rows then.
     serve(orgAnswer());
@@ -364,17 +322,17 @@ void OrgPageTest::shareLink() {
     QCOMPARE(zawadio::shareLink(record), link);
     FakePresenter presenter;
     showShareQr(record);
-    QCOMPARE(presenter.sources, QStringList{QStringLiteral("ShareQrSheet.qml")});
-    QCOMPARE(presenter.properties.last().value("link").toString(), link);
+    QCOMPARE(presenter.screens(), QStringList{QStringLiteral("ShareQrSheet.qml")});
+    QCOMPARE(presenter.properties.value(presenter.opened.last()).value("link").toString(), link);
 }
 
 void OrgPageTest::manageOpensTheDashboard() {
-    QStringList opened;
-    PlatformServices::registerUrlLauncher(std::make_unique<RecordingLauncher>(&opened));
+    launched().clear();
+    PlatformServices::registerUrlLauncher(std::make_unique<RecordingLauncher>());
     serve(orgAnswer({{"membership", "admin"}}));
     const auto page = openPage();
     page->manage();
-    QCOMPARE(opened, QStringList{service().baseUrl().toString() + "group/dashboard"});
+    QCOMPARE(launchedTexts(), QStringList{service().baseUrl().toString() + "group/dashboard"});
 }
 
 void OrgPageTest::failedLoadThenRetry() {

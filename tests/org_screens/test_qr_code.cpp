@@ -1,5 +1,6 @@
-#include "org_screens_tests.h"
-#include "service_fixture.h"
+#include "org_screens/org_answers.h"
+#include "org_screens/org_screens_tests.h"
+#include "support/service_fixture.h"
 
 #include "common/file_choice.h"
 #include "common/messages.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 using namespace zawadio;
+using namespace zawadio::testing;
 
 namespace {
 
@@ -59,7 +61,7 @@ private:
 
 void QrCodeTest::sheetCodeDecodesToTheLink_data() {
     QTest::addColumn<QString>("link");
-    QTest::newRow("built link") << fixture::service().baseUrl().toString() + "charity/7/donate";
+    QTest::newRow("built link") << service().baseUrl().toString() + "charity/7/donate";
     QTest::newRow("own page with query")
         << QStringLiteral("https://zawadio.co.tz/d/afya-bora?ref=qr&lang=sw");
     QTest::newRow("long") << QStringLiteral("https://zawadio.co.tz/group/") + QString(150, u'x') +

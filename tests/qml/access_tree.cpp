@@ -1,4 +1,4 @@
-#include "access_tree.h"
+#include "qml/access_tree.h"
 
 #include <QAccessible>
 #include <QQuickItem>

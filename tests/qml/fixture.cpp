@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "qml/fixture.h"
 
 #include "store/memory_secret_store.h"
 

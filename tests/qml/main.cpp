@@ -1,6 +1,6 @@
-#include "access_tree.h"
-#include "fixture.h"
-#include "navigator_probe.h"
+#include "qml/access_tree.h"
+#include "qml/fixture.h"
+#include "qml/navigator_probe.h"
 
 #include "app_state/app_state.h"
 #include "main/engine_setup.h"

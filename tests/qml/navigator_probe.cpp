@@ -1,4 +1,4 @@
-#include "navigator_probe.h"
+#include "qml/navigator_probe.h"
 
 #include "async/fire_and_forget.h"
 #include "navigation/navigator.h"

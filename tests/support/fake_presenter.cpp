@@ -1,11 +1,13 @@
 #include "support/fake_presenter.h"
 
 #include <QQuickItem>
+#include <QTimer>
 
 namespace zawadio::testing {
 
-FakePresenter::FakePresenter(Navigator& navigator, QQuickItem* parentItem)
-    : m_navigator(navigator), m_parentItem(parentItem) {
+FakePresenter::FakePresenter(Navigator& navigator, QQuickItem* parentItem,
+                             std::chrono::milliseconds removalDelay)
+    : m_navigator(navigator), m_parentItem(parentItem), m_removalDelay(removalDelay) {
     connect(&navigator, &Navigator::openRequested, this,
             [this](int entry, Navigator::Kind kind, const QUrl& source,
                    const QVariantMap& openedWith) {
@@ -21,8 +23,11 @@ FakePresenter::FakePresenter(Navigator& navigator, QQuickItem* parentItem)
         closed.append(entry);
         // Later, not at once: the closing page may still be on the call stack (a button of it
         // answered the navigator).
-        if (QQuickItem* item = m_items.take(entry))
+        QPointer<QQuickItem> item = m_items.take(entry);
+        if (m_removalDelay.count() == 0 && item)
             item->deleteLater();
+        else if (item)
+            QTimer::singleShot(m_removalDelay, item, [item] { delete item.data(); });
     });
 }
 

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
+
 class QQuickItem;
 
 namespace zawadio::testing {
@@ -21,9 +23,11 @@ namespace zawadio::testing {
 class FakePresenter : public QObject {
 public:
     // The items become children of `parentItem` when one is given (a test that needs them in a
-    // window, for focus), else they stand alone.
+    // window), else they stand alone. A closed entry's item goes after `removalDelay`, as it
+    // would after its closing animation; at once (from the event loop) by default.
     explicit FakePresenter(Navigator& navigator = Navigator::instance(),
-                           QQuickItem* parentItem = nullptr);
+                           QQuickItem* parentItem = nullptr,
+                           std::chrono::milliseconds removalDelay = std::chrono::milliseconds(0));
     ~FakePresenter() override;
 
     // The entries in the order they were opened, and what each was opened with.
@@ -45,6 +49,7 @@ public:
 private:
     Navigator& m_navigator;
     QPointer<QQuickItem> m_parentItem;
+    std::chrono::milliseconds m_removalDelay;
     // Guarded: a test may delete an item itself, as a window going away would.
     QHash<int, QPointer<QQuickItem>> m_items;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http_exchange.h"
+#include "support/http_exchange.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "http_exchange.h"
+#include "support/http_exchange.h"
 
 #include <QJsonDocument>
 

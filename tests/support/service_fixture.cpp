@@ -73,10 +73,10 @@ QStringList actions() {
     return names;
 }
 
-QList<QByteArray> targets(const QString& action) {
-    QList<QByteArray> found;
+QStringList targets(const QString& action) {
+    QStringList found;
     for (const RecordedRequest& request : received(action))
-        found.append(request.target);
+        found.append(QString::fromUtf8(request.target));
     return found;
 }
 
@@ -125,6 +125,13 @@ void RecordingLauncher::open(const QUrl& url) {
 QList<QUrl>& launched() {
     static QList<QUrl> urls;
     return urls;
+}
+
+QStringList launchedTexts() {
+    QStringList texts;
+    for (const QUrl& url : launched())
+        texts.append(url.toString());
+    return texts;
 }
 
 OpenPage::OpenPage(const QString& screen)

@@ -39,8 +39,8 @@ struct Scripted {
 };
 void script(const QString& action, Scripted answer);
 // Answers every request through a function of its action, decoded query and JSON body.
-using ScriptFunction = std::function<Answer(const QString& action, const QUrlQuery& query,
-                                            const QJsonObject& body)>;
+using ScriptFunction =
+    std::function<Answer(const QString& action, const QUrlQuery& query, const QJsonObject& body)>;
 void script(ScriptFunction answer);
 // Forgets the scripted answers and the requests received so far.
 void clearScript();
@@ -49,7 +49,7 @@ void clearScript();
 QStringList actions();
 // The raw targets of the requests for one action, oldest first
 // ("/api/app?action=events&when=upcoming&page=1").
-QList<QByteArray> targets(const QString& action);
+QStringList targets(const QString& action);
 // Their decoded queries.
 QList<QUrlQuery> queries(const QString& action);
 int count(const QString& action);
@@ -71,6 +71,8 @@ public:
     void open(const QUrl& url) override;
 };
 QList<QUrl>& launched();
+// The same as texts, in order.
+QStringList launchedTexts();
 
 // A page pushed on the navigator with a stand-in item, as the root would show it. Objects made
 // with `item()` as parent count as being on that page.

@@ -1,4 +1,4 @@
-#include "ui_common_tests.h"
+#include "ui_common/ui_common_tests.h"
 
 #include "support/test_program.h"
 
@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
     // No service is reached in these tests; the address only has to be acceptable.
     return runTestClasses(argc, argv, QUrl(QStringLiteral("http://127.0.0.1:9/")), {},
                           {testClass<FormatTest>, testClass<LinksTest>, testClass<LogLimitTest>,
-                           testClass<MessagesTest>, testClass<ApiLoaderTest>,
-                           testClass<ThemeTest>, testClass<RecordListTest>,
-                           testClass<FileChoiceTest>});
+                           testClass<MessagesTest>, testClass<ApiLoaderTest>, testClass<ThemeTest>,
+                           testClass<RecordListTest>, testClass<FileChoiceTest>});
 }

@@ -1,4 +1,4 @@
-#include "ui_common_tests.h"
+#include "ui_common/ui_common_tests.h"
 
 #include "common/messages.h"
 

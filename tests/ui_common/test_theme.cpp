@@ -1,4 +1,4 @@
-#include "ui_common_tests.h"
+#include "ui_common/ui_common_tests.h"
 
 #include "app_state/app_state.h"
 #include "common/colors.h"

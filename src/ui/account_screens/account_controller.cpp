@@ -1,9 +1,9 @@
-#include "account_controller.h"
+#include "account_screens/account_controller.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "links.h"
-#include "navigator.h"
+#include "common/links.h"
+#include "navigation/navigator.h"
 #include "records/records.h"
 
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "my_org_summary.h"
+#include "account_screens/my_org_summary.h"
 
 #include "app_state/app_state.h"
-#include "format.h"
-#include "links.h"
-#include "navigator.h"
+#include "common/format.h"
+#include "common/links.h"
+#include "navigation/navigator.h"
 #include "org_screens/orgs.h"
 #include "records/records.h"
 

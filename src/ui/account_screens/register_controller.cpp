@@ -1,9 +1,9 @@
-#include "register_controller.h"
+#include "account_screens/register_controller.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "messages.h"
-#include "navigator.h"
+#include "common/messages.h"
+#include "navigation/navigator.h"
 #include "records/records.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "settings_choices.h"
+#include "account_screens/settings_choices.h"
 
 #include "app_state/app_state.h"
 

@@ -1,10 +1,10 @@
-#include "sign_in_controller.h"
+#include "account_screens/sign_in_controller.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "links.h"
-#include "messages.h"
-#include "navigator.h"
+#include "common/links.h"
+#include "common/messages.h"
+#include "navigation/navigator.h"
 #include "records/records.h"
 
 #include <QPointer>

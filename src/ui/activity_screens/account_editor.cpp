@@ -1,4 +1,4 @@
-#include "account_editor.h"
+#include "activity_screens/account_editor.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"

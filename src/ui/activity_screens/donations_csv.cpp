@@ -1,4 +1,4 @@
-#include "donations_csv.h"
+#include "activity_screens/donations_csv.h"
 
 #include "activity_screens/donation_record.h"
 #include "app_state/app_state.h"
@@ -52,17 +52,17 @@ QString row(const QStringList& cells) {
 
 QByteArray donationsCsv(const QJsonArray& donations) {
     const AppState& state = app();
-    QString out = row({state.t(QStringLiteral("csv_date")), state.t(QStringLiteral("csv_organisation")),
-                       state.t(QStringLiteral("csv_amount")), state.t(QStringLiteral("csv_method")),
-                       state.t(QStringLiteral("csv_status")),
-                       state.t(QStringLiteral("csv_reference"))});
+    QString out =
+        row({state.t(QStringLiteral("csv_date")), state.t(QStringLiteral("csv_organisation")),
+             state.t(QStringLiteral("csv_amount")), state.t(QStringLiteral("csv_method")),
+             state.t(QStringLiteral("csv_status")), state.t(QStringLiteral("csv_reference"))});
     for (const QJsonValue& value : donations) {
         if (!value.isObject())
             continue;
         const QJsonObject d = value.toObject();
         out += row({isoDay(records::text(d, QStringLiteral("date"))), donation::orgName(d),
-                    amountText(d), donation::methodText(d),
-                    donation::statusText(d), records::shown(d, QStringLiteral("reference"))});
+                    amountText(d), donation::methodText(d), donation::statusText(d),
+                    records::shown(d, QStringLiteral("reference"))});
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
 }

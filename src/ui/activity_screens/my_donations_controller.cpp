@@ -1,8 +1,8 @@
-#include "my_donations_controller.h"
+#include "activity_screens/my_donations_controller.h"
 
+#include "activity_screens/donations_csv.h"
 #include "app_state/app_state.h"
 #include "common/messages.h"
-#include "donations_csv.h"
 #include "navigation/navigator.h"
 #include "records/records.h"
 

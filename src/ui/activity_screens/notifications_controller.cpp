@@ -1,4 +1,4 @@
-#include "notifications_controller.h"
+#include "activity_screens/notifications_controller.h"
 
 #include "api/api_exception.h"
 #include "app_state/app_state.h"

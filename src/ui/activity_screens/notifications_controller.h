@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity_list.h"
+#include "activity_screens/activity_list.h"
 
 #include <QUrl>
 
@@ -38,8 +38,12 @@ class NotificationRecord : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static bool isRead(const QJsonObject& n) { return NotificationsController::isRead(n); }
-    Q_INVOKABLE static bool opens(const QJsonObject& n) { return NotificationsController::opens(n); }
+    Q_INVOKABLE static bool isRead(const QJsonObject& n) {
+        return NotificationsController::isRead(n);
+    }
+    Q_INVOKABLE static bool opens(const QJsonObject& n) {
+        return NotificationsController::opens(n);
+    }
     Q_INVOKABLE static void open(const QJsonObject& n) { NotificationsController::open(n); }
 };
 

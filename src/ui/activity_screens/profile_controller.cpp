@@ -1,4 +1,4 @@
-#include "profile_controller.h"
+#include "activity_screens/profile_controller.h"
 
 #include "app_state/app_state.h"
 #include "records/records.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account_editor.h"
+#include "activity_screens/account_editor.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,4 +1,4 @@
-#include "api_loader.h"
+#include "common/api_loader.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"

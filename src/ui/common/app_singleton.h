@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_state/app_state.h"
-#include "qml_singleton.h"
+#include "common/qml_singleton.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "back_online.h"
+#include "common/back_online.h"
 
 namespace zawadio {
 

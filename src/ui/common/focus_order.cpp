@@ -1,4 +1,4 @@
-#include "focus_order.h"
+#include "common/focus_order.h"
 
 #include <QQuickItem>
 

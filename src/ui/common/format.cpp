@@ -1,4 +1,4 @@
-#include "format.h"
+#include "common/format.h"
 
 #include "app_state/app_state.h"
 

@@ -1,4 +1,4 @@
-#include "image_network.h"
+#include "common/image_network.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>

@@ -1,4 +1,4 @@
-#include "keyboard_focus.h"
+#include "common/keyboard_focus.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "links.h"
+#include "common/links.h"
 
 #include "platform/platform_services.h"
 

@@ -1,4 +1,4 @@
-#include "log_limit.h"
+#include "common/log_limit.h"
 
 #include <QtGlobal>
 

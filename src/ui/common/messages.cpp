@@ -1,5 +1,5 @@
-#include "messages.h"
-#include "qml_singleton.h"
+#include "common/messages.h"
+#include "common/qml_singleton.h"
 
 #include <QJSEngine>
 

@@ -1,4 +1,4 @@
-#include "screen_reader.h"
+#include "common/screen_reader.h"
 
 #include <QAccessible>
 

@@ -1,8 +1,8 @@
-#include "theme.h"
+#include "common/theme.h"
 
 #include "app_state/app_state.h"
-#include "colors.h"
-#include "qml_singleton.h"
+#include "common/colors.h"
+#include "common/qml_singleton.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "tile_text.h"
+#include "common/tile_text.h"
 
 #include "app_state/app_state.h"
 #include "i18n/translations.h"

@@ -1,4 +1,4 @@
-#include "donate_controller.h"
+#include "donate_sheet/donate_controller.h"
 
 #include "api/api_exception.h"
 #include "app_state/app_state.h"

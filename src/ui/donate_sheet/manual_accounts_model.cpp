@@ -1,8 +1,8 @@
-#include "manual_accounts_model.h"
+#include "donate_sheet/manual_accounts_model.h"
 
 #include "app_state/app_state.h"
-#include "links.h"
-#include "messages.h"
+#include "common/links.h"
+#include "common/messages.h"
 #include "platform/platform_services.h"
 #include "records/records.h"
 
@@ -49,13 +49,13 @@ ManualAccountsModel::Shown ManualAccountsModel::shown() const {
 QVariantList ManualAccountsModel::accounts() const {
     QVariantList rows;
     for (const QJsonObject& account : records::objects(m_org, QStringLiteral("mobile_accounts"))) {
-        const QString label = (records::shown(account, QStringLiteral("provider")) + QLatin1Char(' ') +
-                               records::shown(account, QStringLiteral("type")))
+        const QString label = (records::shown(account, QStringLiteral("provider")) +
+                               QLatin1Char(' ') + records::shown(account, QStringLiteral("type")))
                                   .trimmed();
-        rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("mobile")},
-                                {QStringLiteral("number"),
-                                 records::text(account, QStringLiteral("number"))},
-                                {QStringLiteral("subtitle"), subtitle(label, account)}});
+        rows.append(QVariantMap{
+            {QStringLiteral("kind"), QStringLiteral("mobile")},
+            {QStringLiteral("number"), records::text(account, QStringLiteral("number"))},
+            {QStringLiteral("subtitle"), subtitle(label, account)}});
     }
     for (const QJsonObject& account : records::objects(m_org, QStringLiteral("bank_accounts"))) {
         rows.append(QVariantMap{

@@ -1,4 +1,4 @@
-#include "event_controller.h"
+#include "event_screens/event_controller.h"
 
 #include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"

@@ -1,4 +1,4 @@
-#include "event_pages.h"
+#include "event_screens/event_pages.h"
 
 #include "navigation/navigator.h"
 

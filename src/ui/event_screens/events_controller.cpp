@@ -1,4 +1,4 @@
-#include "events_controller.h"
+#include "event_screens/events_controller.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"

@@ -1,4 +1,4 @@
-#include "home_content.h"
+#include "home_screen/home_content.h"
 
 #include "app_state/app_state.h"
 #include "i18n/translations.h"

@@ -1,4 +1,4 @@
-#include "home_controller.h"
+#include "home_screen/home_controller.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"

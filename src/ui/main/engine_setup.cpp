@@ -1,8 +1,8 @@
-#include "engine_setup.h"
+#include "main/engine_setup.h"
 
 #include "common/image_network.h"
 #include "common/log_limit.h"
-#include "held_key_filter.h"
+#include "main/held_key_filter.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "held_key_filter.h"
+#include "main/held_key_filter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

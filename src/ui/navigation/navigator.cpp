@@ -1,6 +1,6 @@
-#include "navigator.h"
+#include "navigation/navigator.h"
 
-#include "qml_singleton.h"
+#include "common/qml_singleton.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

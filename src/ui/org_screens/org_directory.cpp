@@ -1,4 +1,4 @@
-#include "org_directory.h"
+#include "org_screens/org_directory.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"

@@ -1,4 +1,4 @@
-#include "org_page.h"
+#include "org_screens/org_page.h"
 
 #include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"

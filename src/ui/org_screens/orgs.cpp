@@ -1,4 +1,4 @@
-#include "orgs.h"
+#include "org_screens/orgs.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
@@ -6,8 +6,8 @@
 #include "common/messages.h"
 #include "common/qml_singleton.h"
 #include "navigation/navigator.h"
+#include "org_screens/qr_picture.h"
 #include "platform/platform_services.h"
-#include "qr_picture.h"
 #include "records/records.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "qr_code_item.h"
+#include "org_screens/qr_code_item.h"
 
 #include "common/colors.h"
-#include "qr_picture.h"
+#include "org_screens/qr_picture.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "qr_picture.h"
+#include "org_screens/qr_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "desktop_alerts.h"
+#include "platform/desktop_alerts.h"
 
 #include "app_state/app_state.h"
 #include "navigation/navigator.h"

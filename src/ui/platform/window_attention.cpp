@@ -1,4 +1,4 @@
-#include "window_attention.h"
+#include "platform/window_attention.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

@@ -1,26 +1,6 @@
-#include "service_fixture.h"
+#include "org_screens/org_answers.h"
 
-#include <QTest>
-
-namespace fixture {
-
-zawadio::testing::FakeService& service() {
-    static auto* fake = new zawadio::testing::FakeService;
-    return *fake;
-}
-
-QStringList targets(const QString& action) {
-    QStringList found;
-    for (const auto& request : service().requests()) {
-        if (request.action() == action)
-            found.append(QString::fromUtf8(request.target));
-    }
-    return found;
-}
-
-bool waitForRequests(const QString& action, int count) {
-    return QTest::qWaitFor([&] { return targets(action).size() >= count; }, 5000);
-}
+#include <QJsonArray>
 
 QJsonObject orgsPage(int page, int count, bool more, const QStringList& categories) {
     QJsonArray items;
@@ -40,5 +20,3 @@ QString queryOf(const QString& target) {
     const QString prefix = QStringLiteral("/api/app?action=orgs&");
     return target.startsWith(prefix) ? target.mid(prefix.size()) : target;
 }
-
-} // namespace fixture
