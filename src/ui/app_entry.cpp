@@ -2,9 +2,9 @@
 
 #include "app_state/app_state.h"
 #include "common/back_online.h"
+#include "main/app_links.h"
 #include "main/engine_setup.h"
-#include "navigation/app_links.h"
-#include "platform/desktop_alerts.h"
+#include "navigation/desktop_alerts.h"
 #include "platform/window_attention.h"
 #include "platform/window_placement.h"
 

@@ -3,8 +3,8 @@
 
 #include "app_state/app_state.h"
 #include "desktop/desktop_tests.h"
+#include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"
-#include "platform/desktop_alerts.h"
 #include "platform/platform_services.h"
 #include "support/await.h"
 #include "support/service_fixture.h"

@@ -53,19 +53,19 @@ void EventsControllerTest::firstRequestIsUpcomingPageOne() {
 
 void EventsControllerTest::searchWaitsForTheLastEdit_data() {
     QTest::addColumn<QStringList>("edits");
-    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("target");
     QTest::newRow("a word typed quickly")
         << QStringList{"m", "mb", "mbi", "mbio"}
-        << QString("/api/app?action=events&when=upcoming&page=1&q=mbio");
+        << QStringLiteral("/api/app?action=events&when=upcoming&page=1&q=mbio");
     QTest::newRow("trimmed") << QStringList{" ", " Arusha", " Arusha "}
-                             << QString("/api/app?action=events&when=upcoming&page=1&q=Arusha");
+                             << QStringLiteral("/api/app?action=events&when=upcoming&page=1&q=Arusha");
     QTest::newRow("spaces only send no q")
-        << QStringList{" ", "   "} << QString("/api/app?action=events&when=upcoming&page=1");
+        << QStringList{" ", "   "} << QStringLiteral("/api/app?action=events&when=upcoming&page=1");
 }
 
 void EventsControllerTest::searchWaitsForTheLastEdit() {
     QFETCH(QStringList, edits);
-    QFETCH(QByteArray, target);
+    QFETCH(QString, target);
     script(pagedEvents);
     EventsController controller;
     controller.setSearchDelay(60ms);
@@ -81,7 +81,7 @@ void EventsControllerTest::searchWaitsForTheLastEdit() {
     QCOMPARE(count(QStringLiteral("events")), 1);
     QTRY_COMPARE(count(QStringLiteral("events")), 2);
     QTest::qWait(120);
-    QCOMPARE(targets(QStringLiteral("events")).last(), QString::fromUtf8(target));
+    QCOMPARE(targets(QStringLiteral("events")).last(), target);
     QCOMPARE(count(QStringLiteral("events")), 2);
     QCOMPARE(EventsController::searchDelay, 450ms);
 }
@@ -112,7 +112,7 @@ void EventsControllerTest::segmentSwitchKeepsListUntilFirstPageArrives() {
     QTRY_COMPARE(controller.view(), ListState::View::Empty);
     QCOMPARE(controller.emptyText(), QStringLiteral("No past events."));
     QCOMPARE(targets(QStringLiteral("events")).last(),
-             QString("/api/app?action=events&when=past&page=1&q=ngoma"));
+             QStringLiteral("/api/app?action=events&when=past&page=1&q=ngoma"));
 
     controller.setWhen(QStringLiteral("upcoming"));
     QCOMPARE(controller.emptyText(), QStringLiteral("No upcoming events right now."));
@@ -130,7 +130,7 @@ void EventsControllerTest::showMoreAppendsAndRefreshReplaces() {
     controller.loadMore();
     QTRY_COMPARE(controller.records()->recordCount(), 20);
     QCOMPARE(targets(QStringLiteral("events")).last(),
-             QString("/api/app?action=events&when=upcoming&page=2"));
+             QStringLiteral("/api/app?action=events&when=upcoming&page=2"));
     QCOMPARE(controller.page(), 2);
     QVERIFY(!controller.more());
     QCOMPARE(ids(controller).at(0), QStringLiteral("upcoming-1-1"));
@@ -146,7 +146,7 @@ void EventsControllerTest::showMoreAppendsAndRefreshReplaces() {
     QCOMPARE(refreshing.size(), 2);
     QVERIFY(!controller.refreshing());
     QCOMPARE(targets(QStringLiteral("events")).last(),
-             QString("/api/app?action=events&when=upcoming&page=1"));
+             QStringLiteral("/api/app?action=events&when=upcoming&page=1"));
     QCOMPARE(controller.page(), 1);
     QCOMPARE(controller.records()->recordCount(), 10);
     QVERIFY(controller.more());
@@ -175,7 +175,7 @@ void EventsControllerTest::failureOnPageTwoKeepsTheItems() {
     controller.loadMore();
     QTRY_COMPARE(count(QStringLiteral("events")), 3);
     QCOMPARE(targets(QStringLiteral("events")).last(),
-             QString("/api/app?action=events&when=upcoming&page=2"));
+             QStringLiteral("/api/app?action=events&when=upcoming&page=2"));
 }
 
 void EventsControllerTest::failureOnFirstPageShowsErrorUntilRetry() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs qmllint over the app's QML and fails on every warning that the suppression file does not
-name. Each suppression names the files (a glob relative to the QML folder), the message (a
-regular expression) and the reason it is accepted. A suppression that no longer matches any
-warning fails too, so the file only lists what is still there.
+name. Each suppression line names, separated by " | ", the files (a glob relative to the QML
+folder), the message (a regular expression) and the reason it is accepted. A suppression that no
+longer matches any warning fails too, so the file only lists what is still there.
 
 usage: check_qml.py QMLLINT SUPPRESSIONS QML_ROOT IMPORT_DIR... -- QML_FILE...
 """
@@ -22,7 +22,7 @@ def read_suppressions(path):
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
-            parts = [part.strip() for part in line.split("|")]
+            parts = [part.strip() for part in line.split(" | ")]
             if len(parts) != 3 or not all(parts):
                 sys.exit(f"{path}:{number}: expected 'files | message | reason'")
             rules.append({"where": f"{os.path.basename(path)}:{number}", "files": parts[0],

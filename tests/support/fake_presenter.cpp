@@ -8,17 +8,17 @@ namespace zawadio::testing {
 FakePresenter::FakePresenter(Navigator& navigator, QQuickItem* parentItem,
                              std::chrono::milliseconds removalDelay)
     : m_navigator(navigator), m_parentItem(parentItem), m_removalDelay(removalDelay) {
-    connect(&navigator, &Navigator::openRequested, this,
-            [this](int entry, Navigator::Kind kind, const QUrl& source,
-                   const QVariantMap& openedWith) {
-                auto* item = new QQuickItem(m_parentItem);
-                m_items.insert(entry, item);
-                kinds.insert(entry, kind);
-                sources.insert(entry, source);
-                properties.insert(entry, openedWith);
-                opened.append(entry);
-                m_navigator.attach(entry, item);
-            });
+    connect(
+        &navigator, &Navigator::openRequested, this,
+        [this](int entry, Navigator::Kind kind, const QUrl& source, const QVariantMap& openedWith) {
+            auto* item = new QQuickItem(m_parentItem);
+            m_items.insert(entry, item);
+            kinds.insert(entry, kind);
+            sources.insert(entry, source);
+            properties.insert(entry, openedWith);
+            opened.append(entry);
+            m_navigator.attach(entry, item);
+        });
     connect(&navigator, &Navigator::closeRequested, this, [this](int entry) {
         closed.append(entry);
         // Later, not at once: the closing page may still be on the call stack (a button of it

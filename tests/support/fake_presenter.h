@@ -6,13 +6,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <chrono>
-
-class QQuickItem;
 
 namespace zawadio::testing {
 

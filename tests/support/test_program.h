@@ -18,8 +18,7 @@ namespace zawadio::testing {
 // Makes one test class of a program; `testClass<T>` serves for any class with a plain
 // constructor, a test file may also offer its own function.
 using TestClassFactory = QObject* (*)();
-template <typename Test>
-QObject* testClass() {
+template <typename Test> QObject* testClass() {
     return new Test;
 }
 

@@ -11,13 +11,6 @@
 
 namespace zawadio {
 
-QCoro::Task<bool> signInFirst() {
-    if (app().signedIn())
-        co_return true;
-    const bool signedIn = co_await Navigator::instance().push(QStringLiteral("SignInScreen"));
-    co_return signedIn;
-}
-
 SignInController::SignInController(QObject* parent) : QObject(parent) {}
 
 SignInController::~SignInController() = default;

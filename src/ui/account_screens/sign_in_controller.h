@@ -10,10 +10,6 @@
 
 namespace zawadio {
 
-// Before an action that needs a user: true at once when one is signed in; otherwise pushes the
-// sign-in page and answers whether the user signed in there.
-QCoro::Task<bool> signInFirst();
-
 // Signing in with an e-mail address or phone number and a password. The page closes itself with
 // true after a successful sign-in here, or after an account was created from it. The signed-in
 // user goes to the application state even when the page was left while the request was out.

@@ -32,7 +32,7 @@ Item {
     function choose(file, formatIndex) {
         const picked = chooser.formats[Math.max(0, formatIndex)]
         const resolved = FileChoice.resolve(FileChoice.shownName(file), file,
-                                            picked ? [picked.suffix].concat(chooser.suffixes)
+                                            picked ? [picked.suffix, ...chooser.suffixes]
                                                    : chooser.suffixes)
         if (resolved.toString() !== "")
             chooser.chosen(resolved)

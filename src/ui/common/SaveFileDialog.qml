@@ -11,7 +11,7 @@ ColumnLayout {
     objectName: "saveFileDialog"
 
     // The SaveFileChooser that opened it: its title, suggested file and formats.
-    property Item chooser
+    property SaveFileChooser chooser
     readonly property string title: chooser ? chooser.title : ""
     property int formatIndex: 0
     // The name typed does not name a file; said under the field until it changes.
@@ -21,8 +21,7 @@ ColumnLayout {
 
     function save() {
         const file = FileChoice.resolve(nameField.text, chooser.suggestedFile,
-                                        [chooser.formats[formatIndex].suffix]
-                                        .concat(chooser.suffixes))
+                                        [chooser.formats[formatIndex].suffix, ...chooser.suffixes])
         if (file.toString() === "") {
             refused = true
             nameField.forceActiveFocus()

@@ -5,8 +5,8 @@
 #include "async/fire_and_forget.h"
 #include "common/format.h"
 #include "common/messages.h"
+#include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"
-#include "platform/desktop_alerts.h"
 #include "platform/window_attention.h"
 #include "records/records.h"
 

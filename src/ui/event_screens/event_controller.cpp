@@ -1,11 +1,11 @@
 #include "event_screens/event_controller.h"
 
-#include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
 #include "common/format.h"
 #include "common/links.h"
 #include "common/messages.h"
+#include "navigation/sign_in_first.h"
 #include "org_screens/orgs.h"
 #include "platform/platform_services.h"
 #include "records/records.h"

@@ -1,12 +1,12 @@
 #include "org_screens/org_page.h"
 
-#include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
 #include "common/format.h"
 #include "common/messages.h"
 #include "donate_sheet/donate_controller.h"
 #include "navigation/navigator.h"
+#include "navigation/sign_in_first.h"
 #include "org_screens/orgs.h"
 #include "records/records.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_alerts.h"
+#include "navigation/desktop_alerts.h"
 
 #include "app_state/app_state.h"
 #include "navigation/navigator.h"

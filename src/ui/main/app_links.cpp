@@ -1,4 +1,4 @@
-#include "navigation/app_links.h"
+#include "main/app_links.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
