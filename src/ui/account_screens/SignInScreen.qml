@@ -31,18 +31,11 @@ Page {
         anchors.fill: parent
         maxWidth: 460
 
-        Image {
+        BrandLogo {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 80
             Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
             Layout.bottomMargin: 8
-            source: "qrc:/assets/img/logo.png"
-            // Decoded at twice its largest drawn height, once for every screen showing it.
-            sourceSize.height: 160
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Zawadio"
         }
 
         LabelledField {

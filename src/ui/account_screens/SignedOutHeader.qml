@@ -17,17 +17,10 @@ Card {
         anchors.margins: 20
         spacing: 14
 
-        Image {
+        BrandLogo {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 70
             Layout.preferredWidth: implicitHeight > 0 ? 70 * implicitWidth / implicitHeight : 0
-            source: "qrc:/assets/img/logo.png"
-            // Decoded at twice its largest drawn height, once for every screen showing it.
-            sourceSize.height: 160
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Zawadio"
         }
         Label {
             Layout.fillWidth: true

@@ -233,13 +233,8 @@ Page {
                         anchors.right: parent.right
                         spacing: 0
 
-                        IconButton {
-                            objectName: "backButton"
-                            text: App.t("back")
-                            symbol: "arrow_back"
-                            symbolColor: "white"
-                            surroundColor: Colors.brandNavy
-                            onClicked: Navigator.close(page, false)
+                        PageBackButton {
+                            closes: page
                         }
                         Item {
                             Layout.fillWidth: true

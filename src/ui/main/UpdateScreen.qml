@@ -18,17 +18,10 @@ Item {
         width: Math.min(parent.width - 48, 420)
         spacing: 0
 
-        Image {
+        BrandLogo {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
             Layout.preferredHeight: implicitWidth > 0 ? 200 * implicitHeight / implicitWidth : 0
-            source: "qrc:/assets/img/logo.png"
-            // Decoded at twice its largest drawn height, once for every screen showing it.
-            sourceSize.height: 160
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Zawadio"
         }
 
         Item { implicitHeight: 24 }

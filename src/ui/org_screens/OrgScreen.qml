@@ -360,13 +360,8 @@ Page {
                         anchors.rightMargin: 8
                         spacing: 4
 
-                        IconButton {
-                            objectName: "backButton"
-                            text: App.t("back")
-                            symbol: "arrow_back"
-                            symbolColor: "white"
-                            surroundColor: Colors.brandNavy
-                            onClicked: Navigator.close(page, false)
+                        PageBackButton {
+                            closes: page
                         }
                         Label {
                             objectName: "barTitle"
