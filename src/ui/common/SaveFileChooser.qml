@@ -28,14 +28,12 @@ Item {
             Navigator.openDialog("SaveFileDialog", { chooser: chooser })
     }
 
-    // Hands on the file, with the suffix of the format picked when the name has none of them.
-    function choose(file, formatIndex) {
+    // The file a name means (see FileChoice.resolve), ending in the suffix of the format picked
+    // when the name ends in none of the formats'; empty when the name means no file.
+    function fileFor(name, formatIndex) {
         const picked = chooser.formats[Math.max(0, formatIndex)]
-        const resolved = FileChoice.resolve(FileChoice.shownName(file), file,
-                                            picked ? [picked.suffix, ...chooser.suffixes]
-                                                   : chooser.suffixes)
-        if (resolved.toString() !== "")
-            chooser.chosen(resolved)
+        return FileChoice.resolve(name, chooser.suggestedFile,
+                                  picked ? [picked.suffix, ...chooser.suffixes] : chooser.suffixes)
     }
 
     FileDialog {
@@ -46,6 +44,11 @@ Item {
         selectedFile: chooser.suggestedFile
         currentFolder: FileChoice.folderOf(chooser.suggestedFile)
         nameFilters: chooser.formats.map(format => format.label + " (*." + format.suffix + ")")
-        onAccepted: chooser.choose(selectedFile, selectedNameFilter.index)
+        onAccepted: {
+            const file = chooser.fileFor(FileChoice.shownName(selectedFile),
+                                         selectedNameFilter.index)
+            if (file.toString() !== "")
+                chooser.chosen(file)
+        }
     }
 }

@@ -20,8 +20,7 @@ ColumnLayout {
     spacing: 16
 
     function save() {
-        const file = FileChoice.resolve(nameField.text, chooser.suggestedFile,
-                                        [chooser.formats[formatIndex].suffix, ...chooser.suffixes])
+        const file = chooser.fileFor(nameField.text, formatIndex)
         if (file.toString() === "") {
             refused = true
             nameField.forceActiveFocus()
