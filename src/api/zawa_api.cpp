@@ -2,6 +2,7 @@
 
 #include "api/header_values.h"
 #include "api/strict_json.h"
+#include "records/text_limits.h"
 
 #include <QIODevice>
 #include <QJsonArray>
@@ -243,7 +244,8 @@ QJsonObject ZawaApi::read(const QString& action, int status, const QByteArray& b
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
         throw unreadableFailure();
 
-    const QJsonObject answer = document.object();
+    // Texts longer than any screen shows are cut here, before they cost layout time anywhere.
+    const QJsonObject answer = records::limitTexts(document.object());
     const QJsonValue success = answer.value(QLatin1String("success"));
     if (success.isBool() && success.toBool())
         return answer;

@@ -1,6 +1,7 @@
 #include "api/base_url.h"
 #include "api/strict_json.h"
 #include "api/zawa_api.h"
+#include "records/text_limits.h"
 #include "support/await.h"
 #include "support/fake_service.h"
 #include "support/fault_server.h"
@@ -81,6 +82,7 @@ private slots:
     void oversizedAnswer_data();
     void oversizedAnswer();
     void largestAnswerIsRead();
+    void longTextsArriveCut();
 
     void transportFailure_data();
     void transportFailure();
@@ -765,8 +767,39 @@ void ApiTest::largestAnswerIsRead() {
         [&](const RecordedRequest&) { return Answer::text(200, "application/json", body); });
     ZawaApi api(service.baseUrl());
     const QJsonObject answer = await(api.get("home"));
-    QCOMPARE(answer.value("pad").toString().size(), body.size() - start.size() - end.size());
+    // Read whole, then cut to what a screen shows.
+    QCOMPARE(answer.value("pad").toString().size(), records::longestText);
+    QVERIFY(answer.value("pad").toString().startsWith("aaaa"));
     QVERIFY_THROWS_EXCEPTION(ApiException, api.read("home", 200, body + ' '));
+}
+
+// Texts longer than any screen shows arrive cut, in answers and in failures alike; addresses too
+// long to be real are dropped.
+void ApiTest::longTextsArriveCut() {
+    const QString huge(100'000, u'x');
+    FakeService service;
+    QVERIFY(service.listen());
+    bool fail = false;
+    service.setHandler([&](const RecordedRequest&) {
+        const QJsonObject org{{"id", "102"}, {"name", huge}, {"logo", "https://x.org/" + huge},
+                              {"description", huge}};
+        const QJsonObject body = fail ? QJsonObject{{"success", false}, {"message", huge}}
+                                      : QJsonObject{{"success", true}, {"org", org}};
+        return Answer::text(fail ? 400 : 200, "application/json",
+                            QJsonDocument(body).toJson(QJsonDocument::Compact));
+    });
+    ZawaApi api(service.baseUrl());
+
+    const QJsonObject org = await(api.get("org")).value("org").toObject();
+    QCOMPARE(org.value("id").toString(), "102");
+    QCOMPARE(org.value("name").toString().size(), records::longestText);
+    QCOMPARE(org.value("description").toString().size(), records::longestRunningText);
+    QVERIFY(!org.contains("logo"));
+
+    fail = true;
+    const std::optional<ApiException> failure = apiFailure(api.post("join"));
+    QVERIFY(failure);
+    QCOMPARE(failure->message.size(), records::longestRunningText);
 }
 
 // ---- transport ------------------------------------------------------------------------------
