@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
     return runTestClasses(argc, argv, QUrl(QStringLiteral("http://127.0.0.1:9/")), {},
                           {testClass<FormatTest>, testClass<LinksTest>, testClass<LogLimitTest>,
                            testClass<MessagesTest>, testClass<ApiLoaderTest>, testClass<ThemeTest>,
-                           testClass<RecordListTest>, testClass<FileChoiceTest>});
+                           testClass<RecordListTest>, testClass<FileChoiceTest>,
+                           testClass<ShapedPictureTest>});
 }

@@ -102,3 +102,12 @@ private slots:
     void resolve_data();
     void resolve();
 };
+
+class ShapedPictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void croppedPart_data();
+    void croppedPart();
+    void outline_data();
+    void outline();
+};

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Zawadio
 
 // The signed-in user: the avatar (initials, covered by the photo when there is one), the name,
@@ -43,19 +42,30 @@ Card {
                 id: photo
                 anchors.fill: parent
                 source: card.account.photo
-                visible: status === Image.Ready
+                // Drawn round by the picture below.
+                visible: false
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 sourceSize.width: Math.ceil(avatar.width * Screen.devicePixelRatio)
                 sourceSize.height: Math.ceil(avatar.height * Screen.devicePixelRatio)
-                layer.enabled: visible
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle {
-                        width: avatar.width
-                        height: avatar.height
-                        radius: avatar.radius
-                    }
-                }
+            }
+            ShapedPicture {
+                anchors.fill: parent
+                visible: photo.status === Image.Ready
+                picture: photo
+                topRadius: avatar.radius
+                bottomRadius: avatar.radius
+            }
+            // Smooths the round edge of the photo.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -0.5
+                visible: photo.status === Image.Ready
+                radius: width / 2
+                color: "transparent"
+                border.width: 1.5
+                border.color: Theme.card
+                antialiasing: true
             }
         }
 

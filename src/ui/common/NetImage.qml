@@ -2,7 +2,8 @@ import QtQuick
 import Zawadio
 
 // A picture from the network. Until it has arrived, and for good when it cannot be loaded or
-// there is no address, a tinted box with the fallback icon stands in its place.
+// there is no address, a tinted box with the fallback icon stands in its place. With corner radii
+// the picture is drawn in that rounded shape (a circle when both are half the width).
 Item {
     id: netImage
 
@@ -14,17 +15,26 @@ Item {
     readonly property color tint: Theme.dark ? Theme.primary : Colors.brandNavy
     // No picture lives at a longer address; one that long is not fetched (nor logged when it fails).
     readonly property int longestAddress: 2048
+    property real topRadius: 0
+    property real bottomRadius: 0
+    // The software renderer draws no shaped pictures; there the picture stays square.
+    readonly property bool rounded: (topRadius > 0 || bottomRadius > 0)
+                                    && GraphicsInfo.api !== GraphicsInfo.Software
 
     clip: true
 
     Rectangle {
         objectName: "placeholder"
-        anchors.fill: parent
+        width: parent.width
+        // Square bottom corners under round top ones: the rounded bottom lies beyond the clip.
+        height: parent.height + (netImage.bottomRadius < netImage.topRadius ? netImage.topRadius : 0)
+        radius: netImage.topRadius
         visible: !netImage.loaded
         color: Qt.rgba(netImage.tint.r, netImage.tint.g, netImage.tint.b, 0.07)
 
         Icon {
-            anchors.centerIn: parent
+            x: (netImage.width - width) / 2
+            y: (netImage.height - height) / 2
             symbol: netImage.fallbackIcon
             size: 32
             color: netImage.tint
@@ -39,12 +49,20 @@ Item {
         // Only web addresses are fetched; anything else keeps the placeholder.
         source: netImage.source.length <= netImage.longestAddress
                 && /^https?:\/\//i.test(netImage.source) ? netImage.source : ""
-        visible: netImage.loaded
+        visible: netImage.loaded && !netImage.rounded
         asynchronous: true
         cache: true
         fillMode: netImage.fillMode
         sourceSize.width: Math.ceil(netImage.width * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(netImage.height * Screen.devicePixelRatio)
         smooth: true
+    }
+
+    ShapedPicture {
+        anchors.fill: parent
+        visible: netImage.loaded && netImage.rounded
+        picture: netImage.rounded ? image : null
+        topRadius: netImage.topRadius
+        bottomRadius: netImage.bottomRadius
     }
 }

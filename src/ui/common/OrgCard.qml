@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Zawadio
 
 // An organisation as a card 240 pixels wide: cover picture with the logo, name and place.
@@ -32,18 +31,24 @@ CardButton {
                 height: 110
                 source: Records.text(card.org, "cover")
                 fallbackIcon: "volunteer_filled"
-                layer.enabled: true
-                layer.effect: OpacityMask {
-                    // Rounded like the card at the top, square where the text begins.
-                    maskSource: Item {
-                        width: cover.width
-                        height: cover.height
-                        Rectangle {
-                            width: parent.width
-                            height: parent.height + 16
-                            radius: 16
-                        }
-                    }
+                // Rounded like the card at the top, square where the text begins.
+                topRadius: 16
+            }
+            // A line of the card's colour smooths the picture's rounded corners.
+            Item {
+                width: cover.width
+                height: cover.height
+                clip: true
+                visible: cover.loaded
+
+                Rectangle {
+                    width: parent.width
+                    height: parent.height + 16
+                    radius: 16
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.card
+                    antialiasing: true
                 }
             }
 

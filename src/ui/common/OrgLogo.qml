@@ -1,10 +1,9 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Zawadio
 
 // An organisation's logo in a white circle with a soft shadow. Lists hold many of these, so the
-// shadow is two faint circles rather than a blurred copy, and the picture is cut round with a
-// shared circle picture as its mask: one drawing layer per logo and nothing else offscreen.
+// shadow is two faint circles rather than a blurred copy, and the picture is drawn round in the
+// same pass as the rest of the list, with nothing offscreen; a thin white ring smooths its edge.
 Item {
     id: logo
 
@@ -39,22 +38,23 @@ Item {
     }
 
     NetImage {
+        id: picture
         anchors.fill: parent
         anchors.margins: 2
         source: logo.source
         fillMode: Image.PreserveAspectCrop
         fallbackIcon: "groups"
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: circle
-        }
+        topRadius: width / 2
+        bottomRadius: width / 2
     }
 
-    Image {
-        id: circle
-        visible: false
-        source: "qrc:/Zawadio/icons/circle_mask.svg"
-        sourceSize.width: 128
-        sourceSize.height: 128
+    Rectangle {
+        anchors.fill: picture
+        anchors.margins: -0.5
+        radius: width / 2
+        color: "transparent"
+        border.width: 1.5
+        border.color: "white"
+        antialiasing: true
     }
 }

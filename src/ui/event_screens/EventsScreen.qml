@@ -13,6 +13,10 @@ Page {
     padding: 0
 
     readonly property alias controller: controller
+    // The list makes its cells once the tab has been shown: until then the tab holds its answer
+    // but spends nothing on cells nobody sees.
+    property bool shownOnce: visible
+    onVisibleChanged: if (visible) shownOnce = true
 
     background: Rectangle {
         color: Theme.page
@@ -83,7 +87,7 @@ Page {
                 flickableDirection: Flickable.VerticalFlick
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 spacing: 10
-                model: controller.records
+                model: screen.shownOnce ? controller.records : null
                 ScrollBar.vertical: ScrollBar {}
 
                 FocusInSight {

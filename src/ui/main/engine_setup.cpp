@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QResource>
 
 namespace zawadio {
 
@@ -18,8 +19,15 @@ void registerFonts() {
     static const bool registered = [] {
         for (const char* file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
                                  "Inter-Bold.otf", "Inter-ExtraBold.otf"}) {
-            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") +
-                                                  QLatin1String(file)) < 0)
+            // Handed over in place (the resources are not compressed), so neither the font
+            // database nor the font engine keeps a copy of its own.
+            const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(file));
+            const QByteArray data =
+                resource.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                              resource.size())
+                    : resource.uncompressedData();
+            if (QFontDatabase::addApplicationFontFromData(data) < 0)
                 qWarning("font %s could not be loaded", file);
         }
         return true;
@@ -31,12 +39,23 @@ void registerFonts() {
     QGuiApplication::setFont(font);
 }
 
+// Small pictures (icons, logos) share one texture, by default as large as the screen rounded up
+// to powers of two (8 MB for 1600 x 1000), though the app's small pictures fill a fraction of
+// that. A smaller one is made before the first frame unless the environment chooses a size;
+// pictures that do not fit get textures of their own.
+void limitTextureAtlas() {
+    for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "512");
+}
+
 } // namespace
 
 void prepareEngine(QQmlEngine& engine) {
     limitLogMessages();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerFonts();
+    limitTextureAtlas();
     // The module's files are in the resources under qrc:/Zawadio.
     engine.addImportPath(QStringLiteral("qrc:/"));
     static ImageNetworkFactory imageNetwork;

@@ -20,6 +20,10 @@ Page {
     property int cellsCreated: 0
     // A pull (or F5) is being answered.
     property bool pullPending: false
+    // The list makes its cells once the tab has been shown: until then the tab holds its answer
+    // but spends nothing on cells nobody sees.
+    property bool shownOnce: visible
+    onVisibleChanged: if (visible) shownOnce = true
 
     background: Rectangle {
         color: Theme.page
@@ -221,7 +225,7 @@ Page {
                 readonly property int columns: Math.max(1, Math.ceil(width / 540))
                 cellWidth: Math.floor(width / columns)
                 cellHeight: 104
-                model: directory.records
+                model: screen.shownOnce ? directory.records : null
                 boundsBehavior: Flickable.DragOverBounds
                 // In the margin beside the view, never over the tiles' edges.
                 ScrollBar.vertical: ScrollBar {
@@ -257,7 +261,7 @@ Page {
                 anchors.rightMargin: 10
                 topMargin: 6
                 bottomMargin: 16
-                model: directory.records
+                model: screen.shownOnce ? directory.records : null
                 boundsBehavior: Flickable.DragOverBounds
                 // In the margin beside the view, never over the tiles' edges.
                 ScrollBar.vertical: ScrollBar {

@@ -1,0 +1,150 @@
+#include "common/shaped_picture.h"
+
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
+#include <QSGTextureProvider>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zawadio {
+
+ShapedPicture::ShapedPicture(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void ShapedPicture::setPicture(QQuickItem* picture) {
+    if (m_picture == picture)
+        return;
+    m_picture = picture;
+    forgetTexture();
+    update();
+    emit pictureChanged();
+}
+
+void ShapedPicture::setTopRadius(qreal radius) {
+    if (qFuzzyCompare(m_topRadius, radius))
+        return;
+    m_topRadius = radius;
+    update();
+    emit shapeChanged();
+}
+
+void ShapedPicture::setBottomRadius(qreal radius) {
+    if (qFuzzyCompare(m_bottomRadius, radius))
+        return;
+    m_bottomRadius = radius;
+    update();
+    emit shapeChanged();
+}
+
+void ShapedPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+// The picture's texture provider can only be reached while the scene is synchronised (on the
+// render thread, with this thread waiting), so it is followed from there, from the next frame.
+void ShapedPicture::forgetTexture() {
+    disconnect(m_textureWatch);
+    m_textureWatch = {};
+}
+
+QSGNode* ShapedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGGeometryNode*>(old);
+    QSGTextureProvider* provider =
+        m_picture && m_picture->isTextureProvider() ? m_picture->textureProvider() : nullptr;
+    // New textures are announced on the render thread; the redraw is asked for on this item's.
+    if (provider && !m_textureWatch)
+        m_textureWatch = connect(provider, &QSGTextureProvider::textureChanged, this,
+                                 &QQuickItem::update, Qt::QueuedConnection);
+    QSGTexture* texture = provider ? provider->texture() : nullptr;
+    if (!texture || texture->textureSize().isEmpty() || width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = new QSGGeometryNode;
+        auto* geometry =
+            new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        auto* material = new QSGTextureMaterial;
+        material->setFiltering(QSGTexture::Linear);
+        node->setMaterial(material);
+        node->setFlag(QSGNode::OwnsMaterial);
+    }
+    static_cast<QSGTextureMaterial*>(node->material())->setTexture(texture);
+
+    // A fan of triangles around the centre; texture coordinates follow the positions through the
+    // cropped part of the picture and the texture's place in its atlas.
+    const QList<QPointF> outline = roundedOutline(size(), m_topRadius, m_bottomRadius);
+    const QRectF part = croppedPart(texture->textureSize(), size());
+    const QSizeF pixels = texture->textureSize();
+    const QRectF sub = texture->normalizedTextureSubRect();
+    const auto textureAt = [&](QPointF p) {
+        const qreal u = (part.x() + p.x() / width() * part.width()) / pixels.width();
+        const qreal v = (part.y() + p.y() / height() * part.height()) / pixels.height();
+        return QPointF(sub.x() + u * sub.width(), sub.y() + v * sub.height());
+    };
+    QSGGeometry* geometry = node->geometry();
+    geometry->allocate(int(outline.size()) * 3);
+    QSGGeometry::TexturedPoint2D* vertices = geometry->vertexDataAsTexturedPoint2D();
+    const QPointF centre(width() / 2, height() / 2);
+    const QPointF centreTexture = textureAt(centre);
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline.at(i);
+        const QPointF b = outline.at((i + 1) % outline.size());
+        const QPointF ta = textureAt(a);
+        const QPointF tb = textureAt(b);
+        vertices[3 * i].set(float(centre.x()), float(centre.y()), float(centreTexture.x()),
+                            float(centreTexture.y()));
+        vertices[3 * i + 1].set(float(a.x()), float(a.y()), float(ta.x()), float(ta.y()));
+        vertices[3 * i + 2].set(float(b.x()), float(b.y()), float(tb.x()), float(tb.y()));
+    }
+    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    return node;
+}
+
+QList<QPointF> roundedOutline(QSizeF size, qreal topRadius, qreal bottomRadius) {
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const qreal limit = std::min(w, h) / 2;
+    const qreal top = std::clamp(topRadius, qreal(0), limit);
+    const qreal bottom = std::clamp(bottomRadius, qreal(0), limit);
+    QList<QPointF> points;
+    // One corner: a quarter circle around `centre` from `startAngle`, clockwise on the screen.
+    const auto corner = [&](QPointF centre, qreal radius, qreal startAngle, QPointF square) {
+        if (radius <= 0) {
+            points.append(square);
+            return;
+        }
+        const int steps = std::clamp(int(std::ceil(radius * std::numbers::pi / 2 / 2)), 2, 32);
+        for (int i = 0; i <= steps; ++i) {
+            const qreal angle = startAngle + std::numbers::pi / 2 * i / steps;
+            points.append(centre + QPointF(std::cos(angle), std::sin(angle)) * radius);
+        }
+    };
+    constexpr qreal pi = std::numbers::pi;
+    corner({top, top}, top, pi, {0, 0});
+    corner({w - top, top}, top, 3 * pi / 2, {w, 0});
+    corner({w - bottom, h - bottom}, bottom, 0, {w, h});
+    corner({bottom, h - bottom}, bottom, pi / 2, {0, h});
+    return points;
+}
+
+QRectF croppedPart(QSizeF pictureSize, QSizeF area) {
+    if (pictureSize.isEmpty() || area.isEmpty())
+        return {};
+    const qreal scale = std::max(area.width() / pictureSize.width(),
+                                 area.height() / pictureSize.height());
+    const QSizeF shown(area.width() / scale, area.height() / scale);
+    return QRectF(QPointF((pictureSize.width() - shown.width()) / 2,
+                          (pictureSize.height() - shown.height()) / 2),
+                  shown);
+}
+
+} // namespace zawadio
