@@ -11,6 +11,10 @@
 #include <QQuickStyle>
 #include <QResource>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zawadio {
 
 namespace {
@@ -49,6 +53,17 @@ void limitTextureAtlas() {
             qputenv(name, "512");
 }
 
+// Pictures are decoded into and uploaded from large blocks of memory that live briefly (a cover
+// is over half a megabyte). The C library would serve such blocks from its heap after the first
+// one is freed, and a heap with holes between live blocks is not given back to the system: the
+// app would grow page by page over a long session. Blocks of 128 kB and more are mapped and
+// unmapped one by one instead.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 } // namespace
 
 void prepareEngine(QQmlEngine& engine) {
@@ -56,6 +71,7 @@ void prepareEngine(QQmlEngine& engine) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerFonts();
     limitTextureAtlas();
+    returnLargeBlocks();
     // The module's files are in the resources under qrc:/Zawadio.
     engine.addImportPath(QStringLiteral("qrc:/"));
     static ImageNetworkFactory imageNetwork;
