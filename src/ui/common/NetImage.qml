@@ -20,14 +20,18 @@ Item {
     // The software renderer draws no shaped pictures; there the picture stays square.
     readonly property bool rounded: (topRadius > 0 || bottomRadius > 0)
                                     && GraphicsInfo.api !== GraphicsInfo.Software
+    // The colour the picture lies on: a thin line of it smooths the rounded edge of the picture.
+    property color edgeColor: "transparent"
+    // Square bottom corners under round top ones: the shapes below are drawn rounded all round and
+    // this much taller, the rounded bottom lying beyond the clip.
+    readonly property real overhang: bottomRadius < topRadius ? topRadius : 0
 
     clip: true
 
     Rectangle {
         objectName: "placeholder"
         width: parent.width
-        // Square bottom corners under round top ones: the rounded bottom lies beyond the clip.
-        height: parent.height + (netImage.bottomRadius < netImage.topRadius ? netImage.topRadius : 0)
+        height: parent.height + netImage.overhang
         radius: netImage.topRadius
         visible: !netImage.loaded
         color: Qt.rgba(netImage.tint.r, netImage.tint.g, netImage.tint.b, 0.07)
@@ -64,5 +68,18 @@ Item {
         picture: netImage.rounded ? image : null
         topRadius: netImage.topRadius
         bottomRadius: netImage.bottomRadius
+    }
+
+    Rectangle {
+        visible: netImage.loaded && netImage.rounded && netImage.edgeColor.a > 0
+        x: -0.5
+        y: -0.5
+        width: parent.width + 1
+        height: parent.height + 1 + netImage.overhang
+        radius: netImage.topRadius + 0.5
+        color: "transparent"
+        border.width: 1.5
+        border.color: netImage.edgeColor
+        antialiasing: true
     }
 }

@@ -33,23 +33,7 @@ CardButton {
                 fallbackIcon: "volunteer_filled"
                 // Rounded like the card at the top, square where the text begins.
                 topRadius: 16
-            }
-            // A line of the card's colour smooths the picture's rounded corners.
-            Item {
-                width: cover.width
-                height: cover.height
-                clip: true
-                visible: cover.loaded
-
-                Rectangle {
-                    width: parent.width
-                    height: parent.height + 16
-                    radius: 16
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Theme.card
-                    antialiasing: true
-                }
+                edgeColor: Theme.card
             }
 
             OrgLogo {

@@ -3,7 +3,7 @@ import Zawadio
 
 // An organisation's logo in a white circle with a soft shadow. Lists hold many of these, so the
 // shadow is two faint circles rather than a blurred copy, and the picture is drawn round in the
-// same pass as the rest of the list, with nothing offscreen; a thin white ring smooths its edge.
+// same pass as the rest of the list, with nothing offscreen.
 Item {
     id: logo
 
@@ -38,7 +38,6 @@ Item {
     }
 
     NetImage {
-        id: picture
         anchors.fill: parent
         anchors.margins: 2
         source: logo.source
@@ -46,15 +45,6 @@ Item {
         fallbackIcon: "groups"
         topRadius: width / 2
         bottomRadius: width / 2
-    }
-
-    Rectangle {
-        anchors.fill: picture
-        anchors.margins: -0.5
-        radius: width / 2
-        color: "transparent"
-        border.width: 1.5
-        border.color: "white"
-        antialiasing: true
+        edgeColor: disc.color
     }
 }
