@@ -33,8 +33,7 @@ Page {
 
         BrandLogo {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 80
-            Layout.preferredWidth: implicitHeight > 0 ? 80 * implicitWidth / implicitHeight : 0
+            logoHeight: 80
             Layout.bottomMargin: 8
         }
 

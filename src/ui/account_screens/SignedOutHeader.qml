@@ -19,8 +19,7 @@ Card {
 
         BrandLogo {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 70
-            Layout.preferredWidth: implicitHeight > 0 ? 70 * implicitWidth / implicitHeight : 0
+            logoHeight: 70
         }
         Label {
             Layout.fillWidth: true

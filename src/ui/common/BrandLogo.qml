@@ -1,13 +1,15 @@
 import QtQuick
 import Zawadio
 
-// The Zawadio logo (mark and name) as a picture, named for screen readers. Decoded at twice its
-// largest drawn height, once for every screen showing it; the screen sets its drawn size.
+// The Zawadio logo (mark and name) as a picture, named for screen readers, `logoHeight` pixels
+// high and as wide as its proportions ask (its implicit size). It is decoded at that size, scaled
+// down smoothly once, so it is drawn pixel for pixel and needs no mipmaps.
 Image {
+    property real logoHeight: 80
+
     source: "qrc:/assets/img/logo.png"
-    sourceSize.height: 160
+    sourceSize.height: logoHeight
     fillMode: Image.PreserveAspectFit
-    mipmap: true
     Accessible.role: Accessible.Graphic
     Accessible.name: "Zawadio"
 }

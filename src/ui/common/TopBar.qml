@@ -46,7 +46,7 @@ ToolBar {
             Layout.preferredWidth: 34
             Layout.rightMargin: 4 // with the row's spacing, 8 to the title
             source: bar.brand ? "qrc:/assets/img/icon.png" : ""
-            sourceSize.height: 68
+            sourceSize.height: 34
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

@@ -25,9 +25,8 @@ Rectangle {
             width: 44
             height: 44
             source: "qrc:/assets/img/icon.png"
-            sourceSize.width: 88
-            sourceSize.height: 88
-            mipmap: true
+            sourceSize.width: 44
+            sourceSize.height: 44
             Accessible.role: Accessible.Graphic
             Accessible.name: "Zawadio"
         }

@@ -13,18 +13,9 @@ Item {
         width: Math.min(parent.width - 48, 420)
         spacing: 0
 
-        Image {
-            id: logo
+        BrandLogo {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 230
-            Layout.preferredHeight: implicitWidth > 0 ? 230 * implicitHeight / implicitWidth : 0
-            source: "qrc:/assets/img/logo.png"
-            // Decoded at twice its largest drawn height, once for every screen showing it.
-            sourceSize.height: 160
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Zawadio"
+            logoHeight: 65 // 230 wide
         }
 
         Item { implicitHeight: 28 }

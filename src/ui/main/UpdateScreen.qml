@@ -20,8 +20,7 @@ Item {
 
         BrandLogo {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: implicitWidth > 0 ? 200 * implicitHeight / implicitWidth : 0
+            logoHeight: 57 // 200 wide
         }
 
         Item { implicitHeight: 24 }
