@@ -111,3 +111,14 @@ private slots:
     void outline_data();
     void outline();
 };
+
+class GradientCardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void diagonalPosition_data();
+    void diagonalPosition();
+    void triangles_data();
+    void triangles();
+    void coloursArePremultiplied();
+    void nothingForAnEmptyCard();
+};

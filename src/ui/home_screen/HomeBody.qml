@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Zawadio
 
 // The content of the home tab built from one `home` answer: the update banner, the welcome card,
@@ -59,18 +58,20 @@ Flickable {
                 Layout.rightMargin: body.side
                 implicitHeight: welcome.implicitHeight + 40
 
-                Rectangle {
-                    id: cardShape
+                GradientCard {
                     anchors.fill: parent
+                    visible: GraphicsInfo.api !== GraphicsInfo.Software
                     radius: 20
-                    visible: false
+                    startColor: Colors.brandNavy
+                    endColor: Colors.linkPurple
                 }
-                LinearGradient {
+                // The software renderer draws no coloured meshes: the same colours, side by side.
+                Rectangle {
                     anchors.fill: parent
-                    source: cardShape
-                    start: Qt.point(0, 0)
-                    end: Qt.point(width, height)
+                    visible: GraphicsInfo.api === GraphicsInfo.Software
+                    radius: 20
                     gradient: Gradient {
+                        orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: Colors.brandNavy }
                         GradientStop { position: 1; color: Colors.linkPurple }
                     }

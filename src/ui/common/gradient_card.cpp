@@ -1,0 +1,153 @@
+#include "common/gradient_card.h"
+
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zawadio {
+
+GradientCard::GradientCard(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void GradientCard::setRadius(qreal radius) {
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    update();
+    emit lookChanged();
+}
+
+void GradientCard::setStartColor(const QColor& color) {
+    if (m_startColor == color)
+        return;
+    m_startColor = color;
+    update();
+    emit lookChanged();
+}
+
+void GradientCard::setEndColor(const QColor& color) {
+    if (m_endColor == color)
+        return;
+    m_endColor = color;
+    update();
+    emit lookChanged();
+}
+
+void GradientCard::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode* GradientCard::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const QList<QSGGeometry::ColoredPoint2D> triangles =
+        gradientCardTriangles(size(), m_radius, m_startColor, m_endColor);
+    if (triangles.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGGeometryNode*>(old);
+    if (!node) {
+        node = new QSGGeometryNode;
+        auto* geometry =
+            new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlag(QSGNode::OwnsMaterial);
+    }
+    QSGGeometry* geometry = node->geometry();
+    geometry->allocate(int(triangles.size()));
+    std::copy(triangles.cbegin(), triangles.cend(), geometry->vertexDataAsColoredPoint2D());
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
+}
+
+qreal diagonalPosition(QPointF point, QSizeF size) {
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const qreal length = w * w + h * h;
+    if (length <= 0)
+        return 0;
+    return std::clamp((point.x() * w + point.y() * h) / length, qreal(0), qreal(1));
+}
+
+namespace {
+
+QSGGeometry::ColoredPoint2D vertex(QPointF at, const QColor& colour, qreal alpha) {
+    const qreal a = colour.alphaF() * alpha;
+    const auto channel = [a](qreal value) { return uchar(std::lround(value * a * 255)); };
+    QSGGeometry::ColoredPoint2D point;
+    point.set(float(at.x()), float(at.y()), channel(colour.redF()), channel(colour.greenF()),
+              channel(colour.blueF()), uchar(std::lround(a * 255)));
+    return point;
+}
+
+QColor mixed(const QColor& from, const QColor& to, qreal t) {
+    const auto mix = [t](qreal a, qreal b) { return a + (b - a) * t; };
+    return QColor::fromRgbF(float(mix(from.redF(), to.redF())),
+                            float(mix(from.greenF(), to.greenF())),
+                            float(mix(from.blueF(), to.blueF())),
+                            float(mix(from.alphaF(), to.alphaF())));
+}
+
+} // namespace
+
+QList<QSGGeometry::ColoredPoint2D> gradientCardTriangles(QSizeF size, qreal radius,
+                                                         const QColor& startColor,
+                                                         const QColor& endColor) {
+    const qreal w = size.width();
+    const qreal h = size.height();
+    if (w < 1 || h < 1)
+        return {};
+    // Each outline point is a corner's centre plus a direction; the filled shape lies half a
+    // pixel inside the item's edge and the fringe reaches half a pixel beyond it, so the smoothed
+    // edge falls on the item's edge.
+    const qreal r = std::clamp(radius, qreal(0.5), std::min(w, h) / 2);
+    const int steps = std::clamp(int(std::ceil(r * std::numbers::pi / 2 / 2)), 2, 32);
+    struct Outline {
+        QPointF centre;
+        QPointF direction;
+    };
+    QList<Outline> outline;
+    const QPointF centres[] = {{r, r}, {w - r, r}, {w - r, h - r}, {r, h - r}};
+    for (int corner = 0; corner < 4; ++corner) {
+        // Clockwise on the screen: top left from the left, top right from the top, and so on.
+        const qreal start = std::numbers::pi * (1 + corner * 0.5);
+        for (int i = 0; i <= steps; ++i) {
+            const qreal angle = start + std::numbers::pi / 2 * i / steps;
+            outline.append({centres[corner], QPointF(std::cos(angle), std::sin(angle))});
+        }
+    }
+    const auto colourAt = [&](QPointF p) {
+        return mixed(startColor, endColor, diagonalPosition(p, size));
+    };
+    const QPointF middle(w / 2, h / 2);
+    const QColor middleColour = colourAt(middle);
+    QList<QSGGeometry::ColoredPoint2D> triangles;
+    triangles.reserve(outline.size() * 9);
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const Outline& a = outline.at(i);
+        const Outline& b = outline.at((i + 1) % outline.size());
+        const QPointF innerA = a.centre + a.direction * (r - 0.5);
+        const QPointF innerB = b.centre + b.direction * (r - 0.5);
+        const QPointF outerA = a.centre + a.direction * (r + 0.5);
+        const QPointF outerB = b.centre + b.direction * (r + 0.5);
+        const QColor colourA = colourAt(innerA);
+        const QColor colourB = colourAt(innerB);
+        triangles << vertex(middle, middleColour, 1) << vertex(innerA, colourA, 1)
+                  << vertex(innerB, colourB, 1);
+        triangles << vertex(innerA, colourA, 1) << vertex(outerA, colourA, 0)
+                  << vertex(outerB, colourB, 0);
+        triangles << vertex(innerA, colourA, 1) << vertex(outerB, colourB, 0)
+                  << vertex(innerB, colourB, 1);
+    }
+    return triangles;
+}
+
+} // namespace zawadio
