@@ -5,12 +5,23 @@ import ZawadioTest
 
 // A first start with the service up ends in the tab shell; the tabs switch the screens.
 Item {
+    id: top
     width: 1200
     height: 800
 
     ZawadioApp {
         id: root
         anchors.fill: parent
+    }
+
+    // What the window showed when the session had just started.
+    property string shownAtStart
+    Connections {
+        target: App
+        function onStartedChanged() {
+            if (App.started && top.shownAtStart === "")
+                top.shownAtStart = root.screen.objectName
+        }
     }
 
     TestCase {
@@ -25,6 +36,12 @@ Item {
             compare(root.screen.objectName, "startScreen")
             App.runStart()
             tryVerify(function () { return root.screen.objectName === "shell" }, 30000)
+            // The start screen stayed while the tabs fetched their first answers, and the shell
+            // came with them: no empty tabs in between.
+            compare(shownAtStart, "startScreen")
+            verify(root.screen.loaded)
+            const home = findChild(root.screen, "homeScreen")
+            verify(findChild(home, "welcomeCard") !== null)
             compare(App.tab, 0)
             verify(findChild(root.screen, "navRail").visible)
             verify(!findChild(root.screen, "bottomBar").visible)

@@ -14,7 +14,15 @@ Page {
     readonly property string screenKey: App.started && App.mustUpdate ? "update"
                                       : !App.started ? "start"
                                       : "shell-" + App.lang
-    readonly property var screen: screenLoader.item
+    readonly property var screen: shellShown && shellItem ? shellItem : screenLoader.item
+    // Once the session has started, the shell is made out of sight under the start screen and
+    // shown when its tabs have their first answers, or after `revealLimit` milliseconds, so the
+    // window goes from the start screen straight to filled tabs. Once shown, it stays shown: a
+    // new language replaces it in place.
+    property bool shellShown: false
+    property int revealLimit: 1500
+    // The shell, shown or not yet; untyped, as the shell's type is read in the background.
+    readonly property var shellItem: shellLoader.item
     // The tab shell is up and its tabs have their first answers (for start-up measurements).
     readonly property bool shellLoaded: screen !== null && screen.loaded === true
     // The layers of the navigation stack on screen, bottom first, and the content of the top one.
@@ -61,10 +69,16 @@ Page {
             }
 
             Loader {
+                id: shellLoader
+                anchors.fill: parent
+                visible: root.shellShown
+                focus: root.shellShown
+            }
+            Loader {
                 id: screenLoader
                 property string key
                 anchors.fill: parent
-                focus: true
+                focus: !root.shellShown
             }
         }
     }
@@ -77,20 +91,57 @@ Page {
         id: updateScreen
         UpdateScreen {}
     }
-    Component {
-        id: shell
-        Shell {}
-    }
+    // The shell and everything in its tabs, read in the background from the start so the window
+    // shows its first frame without waiting for them.
+    readonly property Component shell: Qt.createComponent("Shell.qml", Component.Asynchronous)
 
     function chooseScreen() {
         const key = screenKey
         if (key === screenLoader.key)
             return
+        if (key.startsWith("shell-") && shell.status === Component.Loading)
+            return // chosen again once the shell is read
         screenLoader.key = key
+        if (key.startsWith("shell-")) {
+            shellLoader.sourceComponent = null
+            shellLoader.sourceComponent = shell
+            if (shellShown) {
+                screenLoader.sourceComponent = null
+            } else {
+                revealTimer.restart()
+                revealWhenLoaded()
+            }
+            return
+        }
+        shellLoader.sourceComponent = null
+        shellShown = false
+        screenLoader.sourceComponent = key === "start" ? startScreen : updateScreen
+    }
+
+    function revealShell() {
+        if (shellShown || !shellItem)
+            return
+        revealTimer.stop()
+        shellShown = true
         screenLoader.sourceComponent = null
-        screenLoader.sourceComponent = key === "start" ? startScreen
-                                     : key === "update" ? updateScreen
-                                     : shell
+    }
+    function revealWhenLoaded() {
+        if (shellItem && shellItem.loaded)
+            revealShell()
+    }
+    Connections {
+        target: root.shellItem
+        ignoreUnknownSignals: true
+        function onLoadedChanged() { root.revealWhenLoaded() }
+    }
+    Timer {
+        id: revealTimer
+        interval: root.revealLimit
+        onTriggered: root.revealShell()
+    }
+    Connections {
+        target: root.shell
+        function onStatusChanged() { root.chooseScreen() }
     }
 
     onScreenKeyChanged: chooseScreen()
