@@ -24,114 +24,126 @@ Page {
     }
 
     AccountController {
-        id: account
+        id: controller
     }
 
-    FormScroller {
-        id: scroller
+    // The rows are made once the tab has been shown: the start of the app does not wait for a
+    // screen nobody looks at yet. The controller above follows the application state from the
+    // start either way.
+    property bool shownOnce: visible
+    onVisibleChanged: if (visible) shownOnce = true
+
+    Loader {
         anchors.fill: parent
-        contentHeight: readable.implicitHeight + 40
+        active: screen.shownOnce
+        sourceComponent: Component {
+            FormScroller {
+                id: scroller
+                anchors.fill: parent
+                contentHeight: readable.implicitHeight + 40
 
-        Readable {
-            id: readable
-            maxWidth: 760
-            width: scroller.width
-            y: 8
+                Readable {
+                    id: readable
+                    maxWidth: 760
+                    width: scroller.width
+                    y: 8
 
-            ColumnLayout {
-                id: column
-                x: 16
-                width: readable.column.width - 32
-                spacing: 12
+                    ColumnLayout {
+                        id: column
+                        x: 16
+                        width: readable.column.width - 32
+                        spacing: 12
 
-                SignedOutHeader {
-                    objectName: "signedOutHeader"
-                    Layout.fillWidth: true
-                    visible: !account.signedIn
-                }
+                        SignedOutHeader {
+                            objectName: "signedOutHeader"
+                            Layout.fillWidth: true
+                            visible: !controller.signedIn
+                        }
 
-                ProfileHeader {
-                    objectName: "profileHeader"
-                    Layout.fillWidth: true
-                    visible: account.signedIn
-                    account: account
-                }
+                        ProfileHeader {
+                            objectName: "profileHeader"
+                            Layout.fillWidth: true
+                            visible: controller.signedIn
+                            account: controller
+                        }
 
-                // One card per appearance of the administered organisation: it loads once and
-                // stays through later changes until the organisation goes away.
-                Loader {
-                    objectName: "myOrgCardSlot"
-                    Layout.fillWidth: true
-                    active: App.hasOrg
-                    visible: active && item !== null && item.showing
-                    sourceComponent: MyOrgCard {}
-                }
+                        // One card per appearance of the administered organisation: it loads once and
+                        // stays through later changes until the organisation goes away.
+                        Loader {
+                            objectName: "myOrgCardSlot"
+                            Layout.fillWidth: true
+                            active: App.hasOrg
+                            visible: active && item !== null && item.showing
+                            sourceComponent: MyOrgCard {}
+                        }
 
-                // A positioner, not a layout: the rows are made anew on every change, also while
-                // the tab is hidden, and Qt 6.4's layouts can keep a deleted row until they are
-                // shown again.
-                Column {
-                    id: rowColumn
-                    objectName: "accountRows"
-                    Layout.fillWidth: true
-                    spacing: 0
+                        // A positioner, not a layout: the rows are made anew on every change, also while
+                        // the tab is hidden, and Qt 6.4's layouts can keep a deleted row until they are
+                        // shown again.
+                        Column {
+                            id: rowColumn
+                            objectName: "accountRows"
+                            Layout.fillWidth: true
+                            spacing: 0
 
-                    Repeater {
-                        model: account.rows
-                        delegate: Loader {
-                            required property var modelData
-                            width: rowColumn.width
-                            sourceComponent: modelData.kind === "section" ? sectionRow : itemRow
+                            Repeater {
+                                model: controller.rows
+                                delegate: Loader {
+                                    required property var modelData
+                                    width: rowColumn.width
+                                    sourceComponent: modelData.kind === "section" ? sectionRow : itemRow
+                                }
+                            }
+                        }
+
+                        OutlinedButton {
+                            objectName: "signOutButton"
+                            topInset: 0
+                            bottomInset: 0
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            Layout.topMargin: 12
+                            visible: controller.signedIn
+                            text: App.t("sign_out")
+                            icon.source: "qrc:/Zawadio/icons/logout.svg"
+                            icon.color: Colors.errorRed
+                            Material.foreground: Colors.errorRed
+                            onClicked: controller.signOut()
+                            onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
+                        }
+
+                        Label {
+                            objectName: "footer"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 12
+                            text: controller.footer
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 12
+                            color: Theme.hint
                         }
                     }
                 }
 
-                OutlinedButton {
-                    objectName: "signOutButton"
-                    topInset: 0
-                    bottomInset: 0
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    Layout.topMargin: 12
-                    visible: account.signedIn
-                    text: App.t("sign_out")
-                    icon.source: "qrc:/Zawadio/icons/logout.svg"
-                    icon.color: Colors.errorRed
-                    Material.foreground: Colors.errorRed
-                    onClicked: account.signOut()
-                    onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
+                Component {
+                    id: sectionRow
+                    AccountSectionHeading {
+                        text: parent ? parent.modelData.label : ""
+                    }
                 }
 
-                Label {
-                    objectName: "footer"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 12
-                    text: account.footer
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 12
-                    color: Theme.hint
+                Component {
+                    id: itemRow
+                    AccountRow {
+                        objectName: "row-" + (parent ? parent.modelData.key : "")
+                        text: parent ? parent.modelData.label : ""
+                        symbol: parent ? parent.modelData.icon : ""
+                        badge: parent ? parent.modelData.badge : 0
+                        onClicked: controller.activate(parent.modelData.key)
+                        onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
+                    }
                 }
             }
-        }
-    }
-
-    Component {
-        id: sectionRow
-        AccountSectionHeading {
-            text: parent ? parent.modelData.label : ""
-        }
-    }
-
-    Component {
-        id: itemRow
-        AccountRow {
-            objectName: "row-" + (parent ? parent.modelData.key : "")
-            text: parent ? parent.modelData.label : ""
-            symbol: parent ? parent.modelData.icon : ""
-            badge: parent ? parent.modelData.badge : 0
-            onClicked: account.activate(parent.modelData.key)
-            onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
         }
     }
 }
