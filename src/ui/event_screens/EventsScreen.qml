@@ -13,10 +13,13 @@ Page {
     padding: 0
 
     readonly property alias controller: controller
-    // The list makes its cells once the tab has been shown: until then the tab holds its answer
-    // but spends nothing on cells nobody sees.
+    // The segments, search field and cells are made once the tab has been shown: until then the
+    // tab holds its answer (the controller loads from the start) but spends nothing on what
+    // nobody sees.
     property bool shownOnce: visible
     onVisibleChanged: if (visible) shownOnce = true
+    // What the loader below made, untyped so its functions can be called.
+    readonly property var tabContent: content.item
 
     background: Rectangle {
         color: Theme.page
@@ -32,120 +35,133 @@ Page {
         id: controller
     }
 
-    Readable {
+    Loader {
+        id: content
         anchors.fill: parent
-        maxWidth: 900
+        active: screen.shownOnce
+        sourceComponent: Component {
+            Readable {
+                anchors.fill: parent
+                maxWidth: 900
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 12
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 12
 
-            RowLayout {
-                objectName: "segments"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 0
+                    RowLayout {
+                        objectName: "segments"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        spacing: 0
 
-                EventsSegment {
-                    objectName: "segmentUpcoming"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: App.t("upcoming")
-                    symbol: "event_upcoming"
-                    leading: true
-                    checked: controller.when === "upcoming"
-                    onClicked: controller.when = "upcoming"
-                }
-                EventsSegment {
-                    objectName: "segmentPast"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: App.t("past")
-                    symbol: "history"
-                    checked: controller.when === "past"
-                    onClicked: controller.when = "past"
-                }
-            }
-
-            SearchField {
-                id: search
-                objectName: "eventSearch"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                hint: App.t("search_events")
-                onTextEdited: controller.editSearch(text)
-            }
-
-            ListView {
-                id: list
-                objectName: "eventList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                flickableDirection: Flickable.VerticalFlick
-                boundsBehavior: Flickable.DragAndOvershootBounds
-                spacing: 10
-                model: screen.shownOnce ? controller.records : null
-                ScrollBar.vertical: ScrollBar {}
-
-                FocusInSight {
-                    flickable: list
-                }
-                // Rows made after the footer would come after "Show more" in the Tab order.
-                function footerLast() {
-                    if (footerItem)
-                        FocusOrder.moveToEnd(footerItem)
-                }
-
-                // The error, loading and empty views sit in the list, so pulling them refreshes.
-                header: Item {
-                    width: list.width
-                    height: controller.view === ListState.Records ? 4 : list.height
-
-                    ErrorView {
-                        objectName: "eventsError"
-                        anchors.fill: parent
-                        visible: controller.view === ListState.Error
-                        message: controller.error
-                        onRetry: controller.retry()
+                        EventsSegment {
+                            objectName: "segmentUpcoming"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            text: App.t("upcoming")
+                            symbol: "event_upcoming"
+                            leading: true
+                            checked: controller.when === "upcoming"
+                            onClicked: controller.when = "upcoming"
+                        }
+                        EventsSegment {
+                            objectName: "segmentPast"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            text: App.t("past")
+                            symbol: "history"
+                            checked: controller.when === "past"
+                            onClicked: controller.when = "past"
+                        }
                     }
-                    LoadingView {
-                        anchors.fill: parent
-                        visible: controller.view === ListState.Loading
+
+                    SearchField {
+                        id: search
+                        objectName: "eventSearch"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        hint: App.t("search_events")
+                        onTextEdited: controller.editSearch(text)
                     }
-                    EmptyView {
-                        objectName: "eventsEmpty"
-                        anchors.fill: parent
-                        visible: controller.view === ListState.Empty
-                        text: controller.emptyText
-                        symbol: "event_busy"
+
+                    ListView {
+                        id: list
+                        objectName: "eventList"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        flickableDirection: Flickable.VerticalFlick
+                        boundsBehavior: Flickable.DragAndOvershootBounds
+                        spacing: 10
+                        model: controller.records
+                        ScrollBar.vertical: ScrollBar {}
+
+                        FocusInSight {
+                            flickable: list
+                        }
+                        // Rows made after the footer would come after "Show more" in the Tab order.
+                        function footerLast() {
+                            if (footerItem)
+                                FocusOrder.moveToEnd(footerItem)
+                        }
+
+                        // The error, loading and empty views sit in the list, so pulling them refreshes.
+                        header: Item {
+                            width: list.width
+                            height: controller.view === ListState.Records ? 4 : list.height
+
+                            ErrorView {
+                                objectName: "eventsError"
+                                anchors.fill: parent
+                                visible: controller.view === ListState.Error
+                                message: controller.error
+                                onRetry: controller.retry()
+                            }
+                            LoadingView {
+                                anchors.fill: parent
+                                visible: controller.view === ListState.Loading
+                            }
+                            EmptyView {
+                                objectName: "eventsEmpty"
+                                anchors.fill: parent
+                                visible: controller.view === ListState.Empty
+                                text: controller.emptyText
+                                symbol: "event_busy"
+                            }
+                        }
+
+                        delegate: EventTile {
+                            objectName: "listedEvent"
+                            required property var record
+                            event: record
+                            x: 16
+                            width: list.width - 32
+                            onClicked: EventPages.openEvent(Records.text(event, "id"))
+                            Component.onCompleted: Qt.callLater(list.footerLast)
+                        }
+
+                        footer: Item {
+                            width: list.width
+                            height: controller.more && controller.view === ListState.Records ? 72 : 16
+
+                            ShowMore {
+                                anchors.fill: parent
+                                visible: controller.more
+                                         && (controller.loading || controller.view === ListState.Records)
+                                loading: controller.loading
+                                buttonName: "loadMore"
+                                onShowMore: controller.loadMore()
+                            }
+                        }
                     }
                 }
 
-                delegate: EventTile {
-                    objectName: "listedEvent"
-                    required property var record
-                    event: record
-                    x: 16
-                    width: list.width - 32
-                    onClicked: EventPages.openEvent(Records.text(event, "id"))
-                    Component.onCompleted: Qt.callLater(list.footerLast)
-                }
+                readonly property Flickable eventList: list
 
-                footer: Item {
-                    width: list.width
-                    height: controller.more && controller.view === ListState.Records ? 72 : 16
-
-                    ShowMore {
-                        anchors.fill: parent
-                        visible: controller.more
-                                 && (controller.loading || controller.view === ListState.Records)
-                        loading: controller.loading
-                        buttonName: "loadMore"
-                        onShowMore: controller.loadMore()
-                    }
+                function focusSearch() {
+                    search.forceActiveFocus(Qt.ShortcutFocusReason)
                 }
             }
         }
@@ -153,7 +169,7 @@ Page {
 
     PullToRefresh {
         anchors.horizontalCenter: parent.horizontalCenter
-        flickable: list
+        flickable: screen.tabContent ? screen.tabContent.eventList : null
         refreshing: controller.refreshing
         onRefresh: controller.refresh()
     }
@@ -167,6 +183,6 @@ Page {
     Shortcut {
         sequence: StandardKey.Find
         enabled: App.tab === 2 && Navigator.depth === 0
-        onActivated: search.forceActiveFocus(Qt.ShortcutFocusReason)
+        onActivated: if (screen.tabContent) screen.tabContent.focusSearch()
     }
 }

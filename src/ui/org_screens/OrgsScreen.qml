@@ -20,10 +20,13 @@ Page {
     property int cellsCreated: 0
     // A pull (or F5) is being answered.
     property bool pullPending: false
-    // The list makes its cells once the tab has been shown: until then the tab holds its answer
-    // but spends nothing on cells nobody sees.
+    // The selector, search field, chips and cells are made once the tab has been shown: until
+    // then the tab holds its answer (the directory loads from the start) but spends nothing on
+    // what nobody sees.
     property bool shownOnce: visible
     onVisibleChanged: if (visible) shownOnce = true
+    // What the loader below made, untyped so its functions can be called.
+    readonly property var tabContent: content.item
 
     background: Rectangle {
         color: Theme.page
@@ -52,7 +55,7 @@ Page {
     Shortcut {
         sequences: [StandardKey.Find]
         enabled: screen.live
-        onActivated: searchField.forceActiveFocus(Qt.ShortcutFocusReason)
+        onActivated: if (screen.tabContent) screen.tabContent.focusSearch()
     }
     Shortcut {
         sequences: [StandardKey.Refresh]
@@ -60,100 +63,111 @@ Page {
         onActivated: screen.refresh()
     }
 
-    Readable {
+    Loader {
+        id: content
         anchors.fill: parent
-        maxWidth: 1100
+        active: screen.shownOnce
+        sourceComponent: Component {
+            Readable {
+                anchors.fill: parent
+                maxWidth: 1100
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
 
-            OrgTypeSelector {
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 4
-                current: directory.type
-                onChosen: (type) => directory.setType(type)
-            }
+                    OrgTypeSelector {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        Layout.topMargin: 4
+                        current: directory.type
+                        onChosen: (type) => directory.setType(type)
+                    }
 
-            InputField {
-                id: searchField
-                objectName: "searchField"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 12
-                label: directory.type === "group" ? App.t("search_groups")
-                                                  : App.t("search_charities")
-                leftPadding: 46
-                rightPadding: text !== "" ? 46 : 14
-                onTextChanged: directory.onSearch(text)
+                    InputField {
+                        id: searchField
+                        objectName: "searchField"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        Layout.topMargin: 12
+                        label: directory.type === "group" ? App.t("search_groups")
+                                                          : App.t("search_charities")
+                        leftPadding: 46
+                        rightPadding: text !== "" ? 46 : 14
+                        onTextChanged: directory.onSearch(text)
 
-                Icon {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: "search"
-                    size: 22
-                    color: Theme.hint
-                }
-                IconButton {
-                    objectName: "clearSearch"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: searchField.text !== ""
-                    text: App.t("clear_search")
-                    symbol: "close"
-                    symbolColor: Theme.hint
-                    onClicked: {
-                        searchField.clear()
-                        searchField.forceActiveFocus(Qt.OtherFocusReason)
+                        Icon {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "search"
+                            size: 22
+                            color: Theme.hint
+                        }
+                        IconButton {
+                            objectName: "clearSearch"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: searchField.text !== ""
+                            text: App.t("clear_search")
+                            symbol: "close"
+                            symbolColor: Theme.hint
+                            onClicked: {
+                                searchField.clear()
+                                searchField.forceActiveFocus(Qt.OtherFocusReason)
+                            }
+                        }
+                    }
+
+                    ListView {
+                        id: chips
+                        objectName: "categoryChips"
+                        visible: directory.showCategories
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: visible ? 52 : 8
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        orientation: ListView.Horizontal
+                        spacing: 8
+                        clip: true
+
+                        FocusInSight {
+                            flickable: chips
+                            margin: 8
+                        }
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: directory.showCategories ? [""].concat(directory.categories) : []
+
+                        delegate: CategoryChip {
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                            text: modelData === "" ? App.t("all") : modelData
+                            checked: modelData === directory.category
+                            onClicked: directory.chooseCategory(modelData)
+                        }
+                    }
+
+                    Item {
+                        id: body
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+
+                        Loader {
+                            id: bodyLoader
+                            anchors.fill: parent
+                            sourceComponent: directory.view === ListState.Error ? errorBody
+                                           : directory.view === ListState.Loading ? loadingBody
+                                           : directory.view === ListState.Empty ? emptyBody
+                                           : screen.wide ? gridBody : listBody
+                        }
                     }
                 }
-            }
 
-            ListView {
-                id: chips
-                objectName: "categoryChips"
-                visible: directory.showCategories
-                Layout.fillWidth: true
-                Layout.preferredHeight: visible ? 52 : 8
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                orientation: ListView.Horizontal
-                spacing: 8
-                clip: true
-
-                FocusInSight {
-                    flickable: chips
-                    margin: 8
-                }
-                boundsBehavior: Flickable.StopAtBounds
-                model: directory.showCategories ? [""].concat(directory.categories) : []
-
-                delegate: CategoryChip {
-                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    text: modelData === "" ? App.t("all") : modelData
-                    checked: modelData === directory.category
-                    onClicked: directory.chooseCategory(modelData)
-                }
-            }
-
-            Item {
-                id: body
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-
-                Loader {
-                    id: bodyLoader
-                    anchors.fill: parent
-                    sourceComponent: directory.view === ListState.Error ? errorBody
-                                   : directory.view === ListState.Loading ? loadingBody
-                                   : directory.view === ListState.Empty ? emptyBody
-                                   : screen.wide ? gridBody : listBody
+                function focusSearch() {
+                    searchField.forceActiveFocus(Qt.ShortcutFocusReason)
                 }
             }
         }
@@ -225,7 +239,7 @@ Page {
                 readonly property int columns: Math.max(1, Math.ceil(width / 540))
                 cellWidth: Math.floor(width / columns)
                 cellHeight: 104
-                model: screen.shownOnce ? directory.records : null
+                model: directory.records
                 boundsBehavior: Flickable.DragOverBounds
                 // In the margin beside the view, never over the tiles' edges.
                 ScrollBar.vertical: ScrollBar {
@@ -261,7 +275,7 @@ Page {
                 anchors.rightMargin: 10
                 topMargin: 6
                 bottomMargin: 16
-                model: screen.shownOnce ? directory.records : null
+                model: directory.records
                 boundsBehavior: Flickable.DragOverBounds
                 // In the margin beside the view, never over the tiles' edges.
                 ScrollBar.vertical: ScrollBar {
