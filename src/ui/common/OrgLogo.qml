@@ -2,8 +2,8 @@ import QtQuick
 import Zawadio
 
 // An organisation's logo in a white circle with a soft shadow. Lists hold many of these, so the
-// shadow is two faint circles rather than a blurred copy, and the picture is drawn round in the
-// same pass as the rest of the list, with nothing offscreen.
+// shadow is a small shared picture of two faint circles rather than a blurred copy, and the
+// picture is drawn round in the same pass as the rest of the list, with nothing offscreen.
 Item {
     id: logo
 
@@ -13,21 +13,17 @@ Item {
     implicitWidth: diameter
     implicitHeight: diameter
 
-    Rectangle {
-        anchors.fill: disc
-        anchors.topMargin: 1
-        anchors.bottomMargin: -2
-        anchors.leftMargin: -1
-        anchors.rightMargin: -1
-        radius: width / 2
-        color: "#0f000000"
-    }
-    Rectangle {
-        anchors.fill: disc
-        anchors.topMargin: 1
-        anchors.bottomMargin: -1
-        radius: width / 2
-        color: "#1a000000"
+    // The shadow: one picture shared by every logo of a size, so a list draws them all in one
+    // batch.
+    Image {
+        readonly property real unit: logo.diameter / 56
+        x: -unit
+        y: unit
+        width: 58 * unit
+        height: 57 * unit
+        source: "qrc:/assets/img/logo_shadow.svg"
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
     }
 
     Rectangle {
