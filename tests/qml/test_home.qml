@@ -19,6 +19,7 @@ Item {
 
     TestCase {
         name: "HomeBody"
+        when: windowShown
 
         function events(n) {
             const list = []
@@ -40,6 +41,8 @@ Item {
 
         function test_emptyAnswerHidesTheOrganisationSections() {
             const body = createTemporaryObject(bodyComponent, window, { answer: {} })
+            // The cards below the first screenful come a frame later.
+            tryVerify(function () { return body.restMade })
             verify(!findChild(body, "featuredCharities").visible)
             verify(!findChild(body, "charitiesRow").visible)
             verify(!findChild(body, "charityGroups").visible)
@@ -57,6 +60,8 @@ Item {
                 answer: { charities: [{ type: "charity", id: "c1", name: "Tumaini" }],
                           events: events(7) }
             })
+            compare(visibleChildren(body, "homeEvent").length, 0)
+            tryVerify(function () { return body.restMade })
             verify(findChild(body, "featuredCharities").visible)
             verify(findChild(body, "charitiesRow").visible)
             verify(!findChild(body, "charityGroups").visible)

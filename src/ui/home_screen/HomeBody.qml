@@ -31,6 +31,21 @@ Flickable {
         answer: body.answer
     }
 
+    // The group cards and event tiles, below the first screenful, are made once the frame that
+    // first shows this page has been handed to the renderer: the top of the page reaches the
+    // screen without waiting for them, and they are made while that frame is drawn.
+    property bool restMade: false
+    Connections {
+        target: body.Window.window
+        enabled: !body.restMade
+        function onAfterAnimating() { restTimer.start() }
+    }
+    Timer {
+        id: restTimer
+        interval: 0
+        onTriggered: body.restMade = true
+    }
+
     Readable {
         id: readable
         width: body.width
@@ -178,7 +193,7 @@ Flickable {
                 visible: content.groups.length > 0
                 Layout.fillWidth: true
                 Layout.topMargin: -8
-                orgs: content.groups
+                orgs: body.restMade ? content.groups : []
             }
 
             SectionTitle {
@@ -192,7 +207,7 @@ Flickable {
             }
 
             Repeater {
-                model: content.events
+                model: body.restMade ? content.events : []
                 EventTile {
                     objectName: "homeEvent"
                     required property var modelData
