@@ -27,15 +27,8 @@ Page {
         id: controller
     }
 
-    // The rows are made once the tab has been shown: the start of the app does not wait for a
-    // screen nobody looks at yet. The controller above follows the application state from the
-    // start either way.
-    property bool shownOnce: visible
-    onVisibleChanged: if (visible) shownOnce = true
-
-    Loader {
+    TabContent {
         anchors.fill: parent
-        active: screen.shownOnce
         sourceComponent: Component {
             FormScroller {
                 id: scroller

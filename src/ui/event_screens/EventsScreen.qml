@@ -13,11 +13,6 @@ Page {
     padding: 0
 
     readonly property alias controller: controller
-    // The segments, search field and cells are made once the tab has been shown: until then the
-    // tab holds its answer (the controller loads from the start) but spends nothing on what
-    // nobody sees.
-    property bool shownOnce: visible
-    onVisibleChanged: if (visible) shownOnce = true
     // What the loader below made, untyped so its functions can be called.
     readonly property var tabContent: content.item
 
@@ -35,10 +30,9 @@ Page {
         id: controller
     }
 
-    Loader {
+    TabContent {
         id: content
         anchors.fill: parent
-        active: screen.shownOnce
         sourceComponent: Component {
             Readable {
                 anchors.fill: parent

@@ -20,11 +20,6 @@ Page {
     property int cellsCreated: 0
     // A pull (or F5) is being answered.
     property bool pullPending: false
-    // The selector, search field, chips and cells are made once the tab has been shown: until
-    // then the tab holds its answer (the directory loads from the start) but spends nothing on
-    // what nobody sees.
-    property bool shownOnce: visible
-    onVisibleChanged: if (visible) shownOnce = true
     // What the loader below made, untyped so its functions can be called.
     readonly property var tabContent: content.item
 
@@ -63,10 +58,9 @@ Page {
         onActivated: screen.refresh()
     }
 
-    Loader {
+    TabContent {
         id: content
         anchors.fill: parent
-        active: screen.shownOnce
         sourceComponent: Component {
             Readable {
                 anchors.fill: parent
