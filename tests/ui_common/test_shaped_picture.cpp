@@ -1,5 +1,6 @@
 #include "ui_common/ui_common_tests.h"
 
+#include "common/rounded_outline.h"
 #include "common/shaped_picture.h"
 
 #include <QLineF>

@@ -1,11 +1,12 @@
 #include "common/gradient_card.h"
 
+#include "common/rounded_outline.h"
+
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace zawadio {
 
@@ -105,25 +106,10 @@ QList<QSGGeometry::ColoredPoint2D> gradientCardTriangles(QSizeF size, qreal radi
     const qreal h = size.height();
     if (w < 1 || h < 1)
         return {};
-    // Each outline point is a corner's centre plus a direction; the filled shape lies half a
-    // pixel inside the item's edge and the fringe reaches half a pixel beyond it, so the smoothed
-    // edge falls on the item's edge.
+    // The filled shape lies half a pixel inside the item's edge and the fringe reaches half a
+    // pixel beyond it, so the smoothed edge falls on the item's edge.
     const qreal r = std::clamp(radius, qreal(0.5), std::min(w, h) / 2);
-    const int steps = std::clamp(int(std::ceil(r * std::numbers::pi / 2 / 2)), 2, 32);
-    struct Outline {
-        QPointF centre;
-        QPointF direction;
-    };
-    QList<Outline> outline;
-    const QPointF centres[] = {{r, r}, {w - r, r}, {w - r, h - r}, {r, h - r}};
-    for (int corner = 0; corner < 4; ++corner) {
-        // Clockwise on the screen: top left from the left, top right from the top, and so on.
-        const qreal start = std::numbers::pi * (1 + corner * 0.5);
-        for (int i = 0; i <= steps; ++i) {
-            const qreal angle = start + std::numbers::pi / 2 * i / steps;
-            outline.append({centres[corner], QPointF(std::cos(angle), std::sin(angle))});
-        }
-    }
+    const QList<OutlinePoint> outline = roundedOutlinePoints(size, r, r);
     const auto colourAt = [&](QPointF p) {
         return mixed(startColor, endColor, diagonalPosition(p, size));
     };
@@ -132,12 +118,12 @@ QList<QSGGeometry::ColoredPoint2D> gradientCardTriangles(QSizeF size, qreal radi
     QList<QSGGeometry::ColoredPoint2D> triangles;
     triangles.reserve(outline.size() * 9);
     for (qsizetype i = 0; i < outline.size(); ++i) {
-        const Outline& a = outline.at(i);
-        const Outline& b = outline.at((i + 1) % outline.size());
-        const QPointF innerA = a.centre + a.direction * (r - 0.5);
-        const QPointF innerB = b.centre + b.direction * (r - 0.5);
-        const QPointF outerA = a.centre + a.direction * (r + 0.5);
-        const QPointF outerB = b.centre + b.direction * (r + 0.5);
+        const OutlinePoint& a = outline.at(i);
+        const OutlinePoint& b = outline.at((i + 1) % outline.size());
+        const QPointF innerA = a.at(-0.5);
+        const QPointF innerB = b.at(-0.5);
+        const QPointF outerA = a.at(0.5);
+        const QPointF outerB = b.at(0.5);
         const QColor colourA = colourAt(innerA);
         const QColor colourB = colourAt(innerB);
         triangles << vertex(middle, middleColour, 1) << vertex(innerA, colourA, 1)

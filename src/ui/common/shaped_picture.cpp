@@ -1,13 +1,13 @@
 #include "common/shaped_picture.h"
 
+#include "common/rounded_outline.h"
+
 #include <QPointer>
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
 #include <QSGTextureProvider>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace zawadio {
 
@@ -162,33 +162,6 @@ QSGNode* ShapedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node = new PictureNode;
     node->set(provider, size(), m_topRadius, m_bottomRadius);
     return node;
-}
-
-QList<QPointF> roundedOutline(QSizeF size, qreal topRadius, qreal bottomRadius) {
-    const qreal w = size.width();
-    const qreal h = size.height();
-    const qreal limit = std::min(w, h) / 2;
-    const qreal top = std::clamp(topRadius, qreal(0), limit);
-    const qreal bottom = std::clamp(bottomRadius, qreal(0), limit);
-    QList<QPointF> points;
-    // One corner: a quarter circle around `centre` from `startAngle`, clockwise on the screen.
-    const auto corner = [&](QPointF centre, qreal radius, qreal startAngle, QPointF square) {
-        if (radius <= 0) {
-            points.append(square);
-            return;
-        }
-        const int steps = std::clamp(int(std::ceil(radius * std::numbers::pi / 2 / 2)), 2, 32);
-        for (int i = 0; i <= steps; ++i) {
-            const qreal angle = startAngle + std::numbers::pi / 2 * i / steps;
-            points.append(centre + QPointF(std::cos(angle), std::sin(angle)) * radius);
-        }
-    };
-    constexpr qreal pi = std::numbers::pi;
-    corner({top, top}, top, pi, {0, 0});
-    corner({w - top, top}, top, 3 * pi / 2, {w, 0});
-    corner({w - bottom, h - bottom}, bottom, 0, {w, h});
-    corner({bottom, h - bottom}, bottom, pi / 2, {0, h});
-    return points;
 }
 
 QRectF croppedPart(QSizeF pictureSize, QSizeF area) {

@@ -47,10 +47,6 @@ private:
     qreal m_bottomRadius = 0;
 };
 
-// The outline of a rectangle `size` with rounded top and bottom corners, clockwise from the top
-// left, as points no further apart than about two pixels along the corners.
-QList<QPointF> roundedOutline(QSizeF size, qreal topRadius, qreal bottomRadius);
-
 // The part of a picture of `pictureSize` that fills `area` the way PreserveAspectCrop does: the
 // centre of the picture, scaled to cover the area, in the picture's own pixels.
 QRectF croppedPart(QSizeF pictureSize, QSizeF area);
