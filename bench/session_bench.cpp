@@ -20,7 +20,9 @@
 #include "org_screens/org_page.h"
 #include "org_screens/orgs.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -37,6 +39,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
+#include <map>
+#include <unistd.h>
 #include <functional>
 #include <vector>
 
@@ -122,6 +127,37 @@ template <typename T> T* findOwned(QQuickItem* item) {
 void print(const QByteArray& name, qint64 value) {
     std::printf("%s %lld\n", name.constData(), static_cast<long long>(value));
     std::fflush(stdout);
+}
+
+// CPU time used so far by the calling thread or the whole process, in milliseconds.
+double cpuMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// CPU time of each of this process's threads so far, in milliseconds, summed by thread name.
+std::map<QString, double> threadCpuMs() {
+    std::map<QString, double> byName;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(id + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        QString name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+        name.remove(QRegularExpression(QStringLiteral("[-:]?[0-9]+$")));
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        // utime and stime, the 14th and 15th fields of the line.
+        byName[name] += double(fields[11].toLongLong() + fields[12].toLongLong()) * 1e3 / double(ticks);
+    }
+    return byName;
 }
 
 void printMs(const char* name, double value) {
@@ -402,6 +438,11 @@ public:
             m_swaps.clear();
             m_recording = true;
         }
+        // On a software-rendered screen every thread competes for the same cores, so the CPU
+        // time a frame costs is a steadier figure than the time between frames.
+        const double mainCpuStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double processCpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const std::map<QString, double> threadsStart = threadCpuMs();
         QElapsedTimer limit;
         limit.start();
         while (!list->property("atYEnd").toBool() && limit.elapsed() < 120'000) {
@@ -417,6 +458,8 @@ public:
             QMutexLocker lock(&m_framesLock);
             m_recording = false;
         }
+        const double mainCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart;
+        const double otherCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart - mainCpu;
         if (!list->property("atYEnd").toBool()) {
             std::fprintf(
                 stderr, "at %.0f of %.0f after %lld ms\n", list->property("contentY").toReal(),
@@ -437,6 +480,14 @@ public:
         printMs("scroll-p50-ms", at(0.50));
         printMs("scroll-p95-ms", at(0.95));
         printMs("scroll-worst-ms", gaps.back());
+        printMs("scroll-main-cpu-ms-per-frame", mainCpu / double(m_swaps.size()));
+        printMs("scroll-render-cpu-ms-per-frame", otherCpu / double(m_swaps.size()));
+        for (const auto& [name, ms] : threadCpuMs()) {
+            const auto before = threadsStart.find(name);
+            const double used = ms - (before == threadsStart.end() ? 0.0 : before->second);
+            if (used > 0)
+                std::printf("thread-cpu-ms-per-frame %s %.2f\n", qPrintable(name), used / double(m_swaps.size()));
+        }
     }
 
     int scrollOrgs() {
