@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
                           {testClass<FormatTest>, testClass<LinksTest>, testClass<LogLimitTest>,
                            testClass<MessagesTest>, testClass<ApiLoaderTest>, testClass<ThemeTest>,
                            testClass<RecordListTest>, testClass<FileChoiceTest>,
-                           testClass<ShapedPictureTest>, testClass<GradientCardTest>});
+                           testClass<ShapedPictureTest>, testClass<GradientCardTest>,
+                           testClass<CardSurfaceTest>});
 }

@@ -122,3 +122,12 @@ private slots:
     void coloursArePremultiplied();
     void nothingForAnEmptyCard();
 };
+
+class CardSurfaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parts_data();
+    void parts();
+    void cornerColoursArePremultiplied();
+    void nothingForAnEmptyCard();
+};

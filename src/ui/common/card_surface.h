@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QQuickItem>
+#include <QSGGeometry>
+#include <QtQml/qqmlregistration.h>
+
+namespace zawadio {
+
+// A card's surface: a rounded rectangle of one colour with a thin border. Lists show dozens of
+// these while they scroll, so the surface is drawn the way a software rasteriser draws fastest
+// and the scene graph batches best: the fill and the straight border lines are plain rectangles
+// drawn without blending (every card's go into the same draw, and they hide what lies under
+// them), and only the four corners, smoothed, are blended, each a small mesh of its own that
+// overlaps nothing else on the card, so the corners of a whole list are drawn together too.
+class CardSurface : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY lookChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY lookChanged)
+    Q_PROPERTY(qreal borderWidth READ borderWidth WRITE setBorderWidth NOTIFY lookChanged)
+
+public:
+    explicit CardSurface(QQuickItem* parent = nullptr);
+
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor& color);
+    qreal borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(qreal width);
+
+signals:
+    void lookChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void changed();
+
+    qreal m_radius = 0;
+    QColor m_color = Qt::white;
+    QColor m_borderColor = Qt::transparent;
+    qreal m_borderWidth = 0;
+    bool m_shapeChanged = true;
+};
+
+// The parts of a card of `size` with corners of `radius` (at least half a pixel, at most half the
+// shorter side) and a border `borderWidth` wide, as triangles in the item's coordinates.
+
+// The fill outside the corners: the middle, full width inside the border, and the bands between
+// the corners above and below it.
+QList<QPointF> cardFillTriangles(QSizeF size, qreal radius, qreal borderWidth);
+
+// The straight border lines between the corners.
+QList<QPointF> cardLineTriangles(QSizeF size, qreal radius, qreal borderWidth);
+
+// One corner (0 top left, 1 top right, 2 bottom right, 3 bottom left) in premultiplied vertex
+// colours: the fill as a fan out to where the border is at full strength, then the border along
+// the arc fading in over a pixel on the inside and out over a pixel on the outside, so the outer
+// edge falls on the item's edge. Without a border the fill itself fades out at the edge.
+QList<QSGGeometry::ColoredPoint2D> cardCornerTriangles(QSizeF size, qreal radius,
+                                                       qreal borderWidth, int corner,
+                                                       const QColor& fill, const QColor& border);
+
+} // namespace zawadio
