@@ -26,7 +26,7 @@ Item {
     // this much taller, the rounded bottom lying beyond the clip.
     readonly property real overhang: bottomRadius < topRadius ? topRadius : 0
 
-    clip: true
+    clip: overhang > 0
 
     Rectangle {
         objectName: "placeholder"

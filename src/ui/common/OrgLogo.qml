@@ -2,8 +2,9 @@ import QtQuick
 import Zawadio
 
 // An organisation's logo in a white circle with a soft shadow. Lists hold many of these, so the
-// shadow is a small shared picture of two faint circles rather than a blurred copy, and the
-// picture is drawn round in the same pass as the rest of the list, with nothing offscreen.
+// disc with its shadow and the rim that smooths the picture's round edge are two small shared
+// pictures: with the logo itself, three pictures that a list draws together with every other
+// logo's, with nothing offscreen.
 Item {
     id: logo
 
@@ -13,24 +14,16 @@ Item {
     implicitWidth: diameter
     implicitHeight: diameter
 
-    // The shadow: one picture shared by every logo of a size, so a list draws them all in one
-    // batch.
+    // The white disc and its shadow, reaching a pixel beyond the disc to the left, right and
+    // below.
     Image {
         readonly property real unit: logo.diameter / 56
         x: -unit
-        y: unit
         width: 58 * unit
-        height: 57 * unit
-        source: "qrc:/assets/img/logo_shadow.svg"
+        height: 58 * unit
+        source: "qrc:/assets/img/logo_disc.svg"
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
-    }
-
-    Rectangle {
-        id: disc
-        anchors.fill: parent
-        radius: width / 2
-        color: "white"
     }
 
     NetImage {
@@ -41,6 +34,12 @@ Item {
         fallbackIcon: "groups"
         topRadius: width / 2
         bottomRadius: width / 2
-        edgeColor: disc.color
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/assets/img/logo_rim.svg"
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
     }
 }
