@@ -47,8 +47,8 @@ void CardSurfaceTest::parts_data() {
     QTest::newRow("radius above half the height: a capsule") << QSizeF(200, 40) << 50.0 << 1.0;
 }
 
-// The card is cut into plain rectangles (fill and border lines) outside the corner squares and
-// one smoothed mesh per corner inside its square; together they cover the rounded shape once.
+// The card is cut into plain shapes (fill and border lines) and one smoothed edge per corner;
+// together they cover the rounded shape once.
 void CardSurfaceTest::parts() {
     QFETCH(QSizeF, size);
     QFETCH(qreal, radius);
@@ -64,78 +64,75 @@ void CardSurfaceTest::parts() {
     QCOMPARE(fillTriangles.size() % 3, 0);
     QCOMPARE(lineTriangles.size() % 3, 0);
     QCOMPARE(lineTriangles.isEmpty(), border == 0);
-    for (const QList<QPointF>* part : {&fillTriangles, &lineTriangles}) {
-        for (qsizetype i = 0; i < part->size(); i += 3) {
-            const QPointF centroid = (part->at(i) + part->at(i + 1) + part->at(i + 2)) / 3;
-            QVERIFY(!inCornerSquare(centroid, w, h, r));
-            for (int k = 0; k < 3; ++k) {
-                const QPointF p = part->at(i + k);
-                QVERIFY(p.x() >= 0 && p.x() <= w && p.y() >= 0 && p.y() <= h);
-            }
-        }
+    // Outside the corner squares: rectangles, the fill inside the border and the lines along the
+    // straight edges. Inside them: the fill's fans, a quarter circle each out to where the edge
+    // is at full strength.
+    qreal fillOutside = 0;
+    qreal fans = 0;
+    for (qsizetype i = 0; i < fillTriangles.size(); i += 3) {
+        const QPointF a = fillTriangles.at(i), b = fillTriangles.at(i + 1), c = fillTriangles.at(i + 2);
+        for (const QPointF& p : {a, b, c})
+            QVERIFY(p.x() >= 0 && p.x() <= w && p.y() >= 0 && p.y() <= h);
+        (inCornerSquare((a + b + c) / 3, w, h, r) ? fans : fillOutside) += area(a, b, c);
     }
-    // Fill inside the border, lines along the straight edges: no overlap, no gap.
+    for (qsizetype i = 0; i < lineTriangles.size(); i += 3) {
+        const QPointF centroid =
+            (lineTriangles.at(i) + lineTriangles.at(i + 1) + lineTriangles.at(i + 2)) / 3;
+        QVERIFY(!inCornerSquare(centroid, w, h, r));
+    }
     const qreal expectedFill = (w - 2 * border) * (h - 2 * r) + 2 * (w - 2 * r) * (r - border);
     const qreal expectedLines = 2 * (w - 2 * r) * border + 2 * (h - 2 * r) * border;
-    QVERIFY2(std::abs(trianglesArea(fillTriangles) - expectedFill) < 1e-3,
-             qPrintable(QStringLiteral("fill %1, expected %2")
-                            .arg(trianglesArea(fillTriangles))
-                            .arg(expectedFill)));
+    QVERIFY2(std::abs(fillOutside - expectedFill) < 1e-3,
+             qPrintable(QStringLiteral("fill %1, expected %2").arg(fillOutside).arg(expectedFill)));
     QVERIFY(std::abs(trianglesArea(lineTriangles) - expectedLines) < 1e-3);
+    const qreal fanRadius = r - std::max(border - 0.5, 0.5);
+    const qreal expectedFans = std::numbers::pi * fanRadius * fanRadius;
+    QVERIFY2(std::abs(fans - expectedFans) <= expectedFans * 0.02,
+             qPrintable(QStringLiteral("fans %1, expected %2").arg(fans).arg(expectedFans)));
 
-    // Each corner stays in its square (its smoothing half a pixel beyond the edge), fills a
-    // quarter circle out to where the edge is at full strength, and fades out at the edge.
-    const qreal fillRadius = r - std::max(border - 0.5, 0.5);
+    // Each corner's edge stays in its square (reaching half a pixel beyond the item), towards the
+    // outside, and fades to nothing at its outer rim and, with a border, at its inner rim too.
     const QPointF centres[] = {{r, r}, {w - r, r}, {w - r, h - r}, {r, h - r}};
     for (int corner = 0; corner < 4; ++corner) {
-        const QList<QSGGeometry::ColoredPoint2D> mesh =
-            cardCornerTriangles(size, radius, border, corner, fill, line);
-        QVERIFY(!mesh.isEmpty());
-        QCOMPARE(mesh.size() % 3, 0);
+        const CardCornerMesh mesh = cardCornerMesh(size, radius, border, corner, fill, line);
+        QVERIFY(!mesh.vertices.isEmpty());
+        QVERIFY(!mesh.indices.isEmpty());
+        QCOMPARE(mesh.indices.size() % 3, 0);
+        for (quint16 index : mesh.indices)
+            QVERIFY(index < mesh.vertices.size());
         const QPointF centre = centres[corner];
-        qreal fanArea = 0;
-        int transparent = 0;
-        for (qsizetype i = 0; i < mesh.size(); i += 3) {
-            const auto& a = mesh.at(i);
-            const auto& b = mesh.at(i + 1);
-            const auto& c = mesh.at(i + 2);
-            // The fan: three full-strength fill vertices, one of them the corner's centre.
-            if (a.r == 255 && b.r == 255 && c.r == 255 && a.a == 255 && b.a == 255 && c.a == 255)
-                fanArea += area(at(a), at(b), at(c));
-        }
-        for (const auto& v : mesh) {
+        const QPointF outward((corner == 1 || corner == 2) ? 1 : -1,
+                              (corner == 2 || corner == 3) ? 1 : -1);
+        int outer = 0, inner = 0, full = 0;
+        for (const auto& v : mesh.vertices) {
             const QPointF d = at(v) - centre;
             const qreal distance = std::hypot(d.x(), d.y());
             QVERIFY(distance <= r + 0.5 + 1e-3);
-            QVERIFY2(std::abs(d.x()) <= r + 0.5 + 1e-3 && std::abs(d.y()) <= r + 0.5 + 1e-3,
-                     qPrintable(QStringLiteral("corner %1: %2, %3").arg(corner).arg(v.x).arg(v.y)));
-            // Towards the outside of the card only.
-            const QPointF outward((corner == 1 || corner == 2) ? 1 : -1,
-                                  (corner == 2 || corner == 3) ? 1 : -1);
             QVERIFY(d.x() * outward.x() >= -1e-3 && d.y() * outward.y() >= -1e-3);
-            if (std::abs(distance - (r + 0.5)) < 1e-3) {
+            const bool rim = std::abs(distance - (r + 0.5)) < 1e-3 ||
+                             (border > 0 && std::abs(distance - (r - border - 0.5)) < 1e-3);
+            if (rim) {
                 QCOMPARE(v.a, uchar(0));
                 QCOMPARE(v.r + v.g + v.b, 0);
-                ++transparent;
+                (distance > r ? outer : inner) += 1;
+            } else {
+                QCOMPARE(v.a, uchar(255));
+                // The border's colour, or the fill's where there is no border.
+                QCOMPARE(v.r, uchar(border > 0 ? 0x80 : 0xff));
+                ++full;
             }
         }
-        QVERIFY(transparent > 0);
-        const qreal expectedFan = std::numbers::pi * fillRadius * fillRadius / 4;
-        QVERIFY2(std::abs(fanArea - expectedFan) <= expectedFan * 0.02,
-                 qPrintable(QStringLiteral("corner %1: fan %2, expected %3")
-                                .arg(corner)
-                                .arg(fanArea)
-                                .arg(expectedFan)));
+        QVERIFY(outer > 0 && full > 0);
+        QCOMPARE(inner > 0, border > 0);
     }
 }
 
 void CardSurfaceTest::cornerColoursArePremultiplied() {
     const QColor halfRed = QColor::fromRgbF(1, 0, 0, 0.5);
-    const QList<QSGGeometry::ColoredPoint2D> mesh =
-        cardCornerTriangles(QSizeF(100, 50), 10, 1, 0, Qt::transparent, halfRed);
-    QVERIFY(!mesh.isEmpty());
+    const CardCornerMesh mesh = cardCornerMesh(QSizeF(100, 50), 10, 1, 0, Qt::transparent, halfRed);
+    QVERIFY(!mesh.vertices.isEmpty());
     bool full = false;
-    for (const auto& v : mesh) {
+    for (const auto& v : mesh.vertices) {
         QVERIFY(v.a == 0 || std::abs(v.a - 128) <= 1);
         QCOMPARE(v.r, v.a);
         QCOMPARE(v.g, uchar(0));
@@ -147,7 +144,7 @@ void CardSurfaceTest::cornerColoursArePremultiplied() {
 void CardSurfaceTest::nothingForAnEmptyCard() {
     QVERIFY(cardFillTriangles(QSizeF(0, 40), 10, 1).isEmpty());
     QVERIFY(cardLineTriangles(QSizeF(40, 0.5), 10, 1).isEmpty());
-    QVERIFY(cardCornerTriangles(QSizeF(0, 0), 10, 1, 0, Qt::white, Qt::gray).isEmpty());
+    QVERIFY(cardCornerMesh(QSizeF(0, 0), 10, 1, 0, Qt::white, Qt::gray).vertices.isEmpty());
     // Only four corners.
-    QVERIFY(cardCornerTriangles(QSizeF(100, 50), 10, 1, 4, Qt::white, Qt::gray).isEmpty());
+    QVERIFY(cardCornerMesh(QSizeF(100, 50), 10, 1, 4, Qt::white, Qt::gray).vertices.isEmpty());
 }

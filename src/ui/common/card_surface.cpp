@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zawadio {
 
@@ -83,6 +84,30 @@ QSGGeometry::ColoredPoint2D vertex(QPointF at, const QColor& colour, qreal stren
     return point;
 }
 
+// How far from the edge (negative: inwards) the fill reaches: to where the edge band is at full
+// strength, so the band's fading parts lie over the fill inside and over the surroundings
+// outside.
+qreal fillReach(qreal b) {
+    return b > 0 ? std::min(-b + 0.5, -0.5) : -0.5;
+}
+
+// A corner's arc (0 top left, 1 top right, 2 bottom right, 3 bottom left), clockwise on the
+// screen. Few points, as a list holds hundreds of corners: at most six arcs, which stray less
+// than a fifth of a pixel from a circle of 22 pixels.
+QList<OutlinePoint> cornerArc(QSizeF size, qreal r, int corner) {
+    const QPointF centres[] = {{r, r}, {size.width() - r, r},
+                               {size.width() - r, size.height() - r}, {r, size.height() - r}};
+    constexpr qreal pi = std::numbers::pi;
+    const qreal startAngles[] = {pi, 1.5 * pi, 0, 0.5 * pi};
+    const int segments = std::clamp(int(std::ceil(r / 2)), 2, 6);
+    QList<OutlinePoint> arc;
+    for (int i = 0; i <= segments; ++i) {
+        const qreal angle = startAngles[corner] + pi / 2 * i / segments;
+        arc.append({centres[corner], QPointF(std::cos(angle), std::sin(angle)), r});
+    }
+    return arc;
+}
+
 void addRectangle(QList<QPointF>& triangles, qreal left, qreal top, qreal right, qreal bottom) {
     if (right <= left || bottom <= top)
         return;
@@ -103,6 +128,13 @@ QList<QPointF> cardFillTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     addRectangle(triangles, b, r, w - b, h - r);
     addRectangle(triangles, r, b, w - r, r);
     addRectangle(triangles, r, h - r, w - r, h - b);
+    // A fan in each corner, out to the edge band's full strength.
+    const qreal reach = fillReach(b);
+    for (int corner = 0; corner < 4; ++corner) {
+        const QList<OutlinePoint> arc = cornerArc(size, r, corner);
+        for (qsizetype i = 0; i + 1 < arc.size(); ++i)
+            triangles << arc.at(i).centre << arc.at(i).at(reach) << arc.at(i + 1).at(reach);
+    }
     return triangles;
 }
 
@@ -123,66 +155,49 @@ QList<QPointF> cardLineTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     return triangles;
 }
 
-QList<QSGGeometry::ColoredPoint2D> cardCornerTriangles(QSizeF size, qreal radius,
-                                                       qreal borderWidth, int corner,
-                                                       const QColor& fill, const QColor& border) {
+CardCornerMesh cardCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
+                              const QColor& fill, const QColor& border) {
     if (!drawable(size) || corner < 0 || corner > 3)
         return {};
     const qreal r = drawnRadius(size, radius);
     const qreal b = drawnBorder(borderWidth, r);
-    // The corner's points: the outline runs clockwise from the top left, the same number of
-    // points along each corner (all four have the same radius).
-    const QList<OutlinePoint> outline = roundedOutlinePoints(size, r, r);
-    const qsizetype perCorner = outline.size() / 4;
-    if (perCorner < 2)
+    const QColor& colour = b > 0 ? border : fill;
+    if (colour.alpha() == 0)
         return {};
-    const QList<OutlinePoint> arc = outline.mid(corner * perCorner, perCorner);
-
     // Offsets from the edge (negative: inwards) and the colour's strength there.
     struct Step {
         qreal offset;
-        const QColor* colour;
         qreal strength;
     };
     QList<Step> steps;
-    qreal fillReach = -0.5;
-    const QColor* edgeColour = &fill;
+    const qreal reach = fillReach(b);
     if (b > 0) {
-        edgeColour = &border;
-        fillReach = std::min(-b + 0.5, -0.5);
-        steps << Step{-b - 0.5, &border, 0} << Step{fillReach, &border, 1};
-        if (fillReach < -0.5)
-            steps << Step{-0.5, &border, 1};
+        steps << Step{-b - 0.5, 0} << Step{reach, 1};
+        if (reach < -0.5)
+            steps << Step{-0.5, 1};
     } else {
-        steps << Step{-0.5, &fill, 1};
+        steps << Step{reach, 1};
     }
-    steps << Step{0.5, edgeColour, 0};
+    steps << Step{0.5, 0};
 
-    QList<QSGGeometry::ColoredPoint2D> triangles;
-    triangles.reserve((arc.size() - 1) * (3 + (steps.size() - 1) * 6));
-    const QPointF centre = arc.constFirst().centre;
-    // The fill first, then the edge over it: within one draw, triangles are blended in order.
-    if (fill.alpha() > 0) {
-        for (qsizetype i = 0; i + 1 < arc.size(); ++i)
-            triangles << vertex(centre, fill, 1) << vertex(arc.at(i).at(fillReach), fill, 1)
-                      << vertex(arc.at(i + 1).at(fillReach), fill, 1);
-    }
-    if (edgeColour->alpha() == 0)
-        return triangles;
-    for (qsizetype i = 0; i + 1 < arc.size(); ++i) {
-        const OutlinePoint& a = arc.at(i);
-        const OutlinePoint& c = arc.at(i + 1);
-        for (qsizetype s = 0; s + 1 < steps.size(); ++s) {
-            const Step& in = steps.at(s);
-            const Step& out = steps.at(s + 1);
-            const auto inA = vertex(a.at(in.offset), *in.colour, in.strength);
-            const auto inC = vertex(c.at(in.offset), *in.colour, in.strength);
-            const auto outA = vertex(a.at(out.offset), *out.colour, out.strength);
-            const auto outC = vertex(c.at(out.offset), *out.colour, out.strength);
-            triangles << inA << outA << outC << inA << outC << inC;
+    // One vertex per point of the arc and step; two triangles between neighbours.
+    const QList<OutlinePoint> arc = cornerArc(size, r, corner);
+    const auto stepCount = quint16(steps.size());
+    CardCornerMesh mesh;
+    mesh.vertices.reserve(arc.size() * steps.size());
+    for (const OutlinePoint& point : arc)
+        for (const Step& step : steps)
+            mesh.vertices << vertex(point.at(step.offset), colour, step.strength);
+    for (quint16 i = 0; i + 1 < quint16(arc.size()); ++i) {
+        for (quint16 s = 0; s + 1 < stepCount; ++s) {
+            const quint16 inA = i * stepCount + s;
+            const quint16 outA = inA + 1;
+            const quint16 inC = inA + stepCount;
+            const quint16 outC = inC + 1;
+            mesh.indices << inA << outA << outC << inA << outC << inC;
         }
     }
-    return triangles;
+    return mesh;
 }
 
 namespace {
@@ -200,7 +215,8 @@ QSGGeometryNode* flatNode() {
 
 QSGGeometryNode* colouredNode() {
     auto* node = new QSGGeometryNode;
-    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
+                                     QSGGeometry::UnsignedShortType);
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
     node->setGeometry(geometry);
     node->setFlag(QSGNode::OwnsGeometry);
@@ -225,11 +241,12 @@ void setFlat(QSGNode* child, const QList<QPointF>& triangles, const QColor& colo
     node->markDirty(QSGNode::DirtyGeometry);
 }
 
-void setColoured(QSGNode* child, const QList<QSGGeometry::ColoredPoint2D>& triangles) {
+void setColoured(QSGNode* child, const CardCornerMesh& mesh) {
     auto* node = static_cast<QSGGeometryNode*>(child);
     QSGGeometry* geometry = node->geometry();
-    geometry->allocate(int(triangles.size()));
-    std::copy(triangles.cbegin(), triangles.cend(), geometry->vertexDataAsColoredPoint2D());
+    geometry->allocate(int(mesh.vertices.size()), int(mesh.indices.size()));
+    std::copy(mesh.vertices.cbegin(), mesh.vertices.cend(), geometry->vertexDataAsColoredPoint2D());
+    std::copy(mesh.indices.cbegin(), mesh.indices.cend(), geometry->indexDataAsUShort());
     node->markDirty(QSGNode::DirtyGeometry);
 }
 
@@ -259,8 +276,8 @@ QSGNode* CardSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     setFlat(child, cardLineTriangles(size(), m_radius, m_borderWidth), m_borderColor);
     for (int corner = 0; corner < 4; ++corner) {
         child = child->nextSibling();
-        setColoured(child, cardCornerTriangles(size(), m_radius, m_borderWidth, corner, m_color,
-                                               m_borderColor));
+        setColoured(child, cardCornerMesh(size(), m_radius, m_borderWidth, corner, m_color,
+                                          m_borderColor));
     }
     return root;
 }

@@ -11,9 +11,9 @@ namespace zawadio {
 
 // A card's surface: a rounded rectangle of one colour with a thin border. Lists show dozens of
 // these while they scroll, so the surface is drawn the way a software rasteriser draws fastest
-// and the scene graph batches best: the fill and the straight border lines are plain rectangles
-// drawn without blending (every card's go into the same draw, and they hide what lies under
-// them), and only the four corners, smoothed, are blended, each a small mesh of its own that
+// and the scene graph batches best: the fill and the straight border lines are plain shapes drawn
+// without blending (every card's go into the same draw, and they hide what lies under them), and
+// only the smoothed edges of the four corners are blended, each a small mesh of its own that
 // overlaps nothing else on the card, so the corners of a whole list are drawn together too.
 class CardSurface : public QQuickItem {
     Q_OBJECT
@@ -55,19 +55,24 @@ private:
 // The parts of a card of `size` with corners of `radius` (at least half a pixel, at most half the
 // shorter side) and a border `borderWidth` wide, as triangles in the item's coordinates.
 
-// The fill outside the corners: the middle, full width inside the border, and the bands between
-// the corners above and below it.
+// The fill: the middle, full width inside the border, the bands between the corners above and
+// below it, and a fan in each corner out to where the edge band is at full strength.
 QList<QPointF> cardFillTriangles(QSizeF size, qreal radius, qreal borderWidth);
 
 // The straight border lines between the corners.
 QList<QPointF> cardLineTriangles(QSizeF size, qreal radius, qreal borderWidth);
 
-// One corner (0 top left, 1 top right, 2 bottom right, 3 bottom left) in premultiplied vertex
-// colours: the fill as a fan out to where the border is at full strength, then the border along
-// the arc fading in over a pixel on the inside and out over a pixel on the outside, so the outer
-// edge falls on the item's edge. Without a border the fill itself fades out at the edge.
-QList<QSGGeometry::ColoredPoint2D> cardCornerTriangles(QSizeF size, qreal radius,
-                                                       qreal borderWidth, int corner,
-                                                       const QColor& fill, const QColor& border);
+// The smoothed edge of one corner, as indexed triangles of premultiplied vertex colours.
+struct CardCornerMesh {
+    QList<QSGGeometry::ColoredPoint2D> vertices;
+    QList<quint16> indices;
+};
+
+// The edge of one corner (0 top left, 1 top right, 2 bottom right, 3 bottom left): the border
+// along the arc, fading in over a pixel on the inside (over the fill) and out over a pixel on the
+// outside, so the outer edge falls on the item's edge. Without a border the fill's own colour
+// fades out at the edge.
+CardCornerMesh cardCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
+                              const QColor& fill, const QColor& border);
 
 } // namespace zawadio
