@@ -552,6 +552,7 @@ private:
 
 int main(int argc, char* argv[]) {
     countObjects();
+    zawadio::prepareProcess();
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     const QString mode = arguments.value(0);

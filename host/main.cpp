@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     }
 
     zawadio::preferPortalDialogs();
+    zawadio::prepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Zawadio"));
     QGuiApplication::setApplicationName(QStringLiteral("Zawadio"));

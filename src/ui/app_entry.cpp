@@ -14,6 +14,10 @@
 
 namespace zawadio {
 
+void prepareProcess() {
+    smoothTextInGrey();
+}
+
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
     QPointer<QQuickView> guard(view);
     AppState& state = app();

@@ -9,6 +9,10 @@ class QWindow;
 
 namespace zawadio {
 
+// Settings of the process that the app's window needs before the first Qt Quick window exists:
+// the host calls this before it creates its application object.
+void prepareProcess();
+
 // The app's entry point. The host has created the view (hidden, titled "Zawadio") with its
 // engine and registered the platform services; the entry point takes the application state,
 // waits for the stored theme, puts the root `ZawadioApp` into the view and starts the session

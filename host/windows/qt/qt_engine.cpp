@@ -53,6 +53,7 @@ public:
         static int argc = 1;
         static char programName[] = "zawadio";
         static char* argv[] = {programName, nullptr};
+        prepareProcess();
         m_application = std::make_unique<QGuiApplication>(argc, argv);
         QGuiApplication::setOrganizationName(QStringLiteral("Zawadio"));
         QGuiApplication::setApplicationName(QStringLiteral("Zawadio"));

@@ -53,15 +53,6 @@ void limitTextureAtlas() {
             qputenv(name, "512");
 }
 
-// Text is smoothed in grey rather than per colour channel: on a software-rendered screen the
-// per-channel program costs a scrolling list a sixth of its drawing time, and grey text looks
-// the same on high-density screens and over the app's many translucent surfaces. Set before the
-// first window, unless the environment chooses.
-void greyTextSmoothing() {
-    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
-        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
-}
-
 // Pictures are decoded into and uploaded from large blocks of memory that live briefly (a cover
 // is over half a megabyte). The C library would serve such blocks from its heap after the first
 // one is freed, and a heap with holes between live blocks is not given back to the system: the
@@ -75,12 +66,20 @@ void returnLargeBlocks() {
 
 } // namespace
 
+// Text is smoothed in grey rather than per colour channel: on a software-rendered screen the
+// per-channel program costs a scrolling list a sixth of its drawing time, and grey text looks
+// the same on high-density screens and over the app's many translucent surfaces. The scene graph
+// reads the choice when the first window is made; the environment can still choose.
+void smoothTextInGrey() {
+    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
+        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+}
+
 void prepareEngine(QQmlEngine& engine) {
     limitLogMessages();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerFonts();
     limitTextureAtlas();
-    greyTextSmoothing();
     returnLargeBlocks();
     // The module's files are in the resources under qrc:/Zawadio.
     engine.addImportPath(QStringLiteral("qrc:/"));

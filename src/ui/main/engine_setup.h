@@ -9,6 +9,9 @@ namespace zawadio {
 // messages are shortened to a sane length. Call before anything of the module is loaded.
 void prepareEngine(QQmlEngine& engine);
 
+// Grey text smoothing for every window made from now on, unless the environment chooses.
+void smoothTextInGrey();
+
 // Where the root of the interface lives.
 inline constexpr const char* rootAddress = "qrc:/Zawadio/main/ZawadioApp.qml";
 
