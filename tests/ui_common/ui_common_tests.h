@@ -123,7 +123,7 @@ private slots:
     void nothingForAnEmptyCard();
 };
 
-class CardSurfaceTest : public QObject {
+class RoundedSurfaceTest : public QObject {
     Q_OBJECT
 private slots:
     void parts_data();

@@ -28,13 +28,13 @@ TextField {
     // from its echo mode.
     Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
 
-    background: Rectangle {
+    background: Surface {
         implicitWidth: 200
         implicitHeight: 50
         radius: 14
         color: Theme.fieldFill
-        border.width: control.activeFocus ? 2 : 1
-        border.color: control.activeFocus ? Theme.primary : Theme.fieldBorder
+        borderWidth: control.activeFocus ? 2 : 1
+        borderColor: control.activeFocus ? Theme.primary : Theme.fieldBorder
         opacity: control.enabled ? 1 : 0.6
     }
 }

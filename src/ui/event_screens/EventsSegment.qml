@@ -32,7 +32,7 @@ AbstractButton {
             anchors.fill: parent
             clip: true
 
-            Rectangle {
+            Surface {
                 x: control.leading ? 0 : -radius
                 width: parent.width + radius
                 height: parent.height
@@ -40,8 +40,8 @@ AbstractButton {
                 color: control.checked ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b,
                                                  Theme.dark ? 0.28 : 0.12)
                                        : "transparent"
-                border.width: 1
-                border.color: Theme.fieldBorder
+                borderWidth: 1
+                borderColor: Theme.fieldBorder
             }
             Rectangle {
                 anchors.fill: parent

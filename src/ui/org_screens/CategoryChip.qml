@@ -22,13 +22,13 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    background: Rectangle {
+    background: Surface {
         radius: 10
         color: chip.checked ? Theme.navIndicator
              : chip.hovered ? Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.05)
              : "transparent"
-        border.width: chip.checked ? 0 : 1
-        border.color: Theme.fieldBorder
+        borderWidth: chip.checked ? 0 : 1
+        borderColor: Theme.fieldBorder
 
         FocusRing {
             control: chip

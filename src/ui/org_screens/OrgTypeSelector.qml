@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Zawadio
 
 // The two-segment choice between charities and groups; exactly one segment is selected.
-Rectangle {
+Surface {
     id: selector
 
     property string current: "charity"
@@ -14,8 +14,8 @@ Rectangle {
     implicitHeight: 44
     radius: 22
     color: "transparent"
-    border.width: 1
-    border.color: Theme.fieldBorder
+    borderWidth: 1
+    borderColor: Theme.fieldBorder
 
     Accessible.role: Accessible.PageTabList
 
@@ -65,7 +65,7 @@ Rectangle {
         Keys.onEnterPressed: clicked()
         onClicked: selector.chosen(value)
 
-        background: Rectangle {
+        background: Surface {
             radius: 21
             color: segment.selected ? Theme.navIndicator
                  : segment.hovered ? Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.05)

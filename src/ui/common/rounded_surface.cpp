@@ -1,4 +1,4 @@
-#include "common/card_surface.h"
+#include "common/rounded_surface.h"
 
 #include "common/rounded_outline.h"
 
@@ -12,45 +12,45 @@
 
 namespace zawadio {
 
-CardSurface::CardSurface(QQuickItem* parent) : QQuickItem(parent) {
+RoundedSurface::RoundedSurface(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
 }
 
-void CardSurface::changed() {
+void RoundedSurface::changed() {
     m_shapeChanged = true;
     update();
     emit lookChanged();
 }
 
-void CardSurface::setRadius(qreal radius) {
+void RoundedSurface::setRadius(qreal radius) {
     if (qFuzzyCompare(m_radius, radius))
         return;
     m_radius = radius;
     changed();
 }
 
-void CardSurface::setColor(const QColor& color) {
+void RoundedSurface::setColor(const QColor& color) {
     if (m_color == color)
         return;
     m_color = color;
     changed();
 }
 
-void CardSurface::setBorderColor(const QColor& color) {
+void RoundedSurface::setBorderColor(const QColor& color) {
     if (m_borderColor == color)
         return;
     m_borderColor = color;
     changed();
 }
 
-void CardSurface::setBorderWidth(qreal width) {
+void RoundedSurface::setBorderWidth(qreal width) {
     if (qFuzzyCompare(m_borderWidth, width))
         return;
     m_borderWidth = width;
     changed();
 }
 
-void CardSurface::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+void RoundedSurface::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         m_shapeChanged = true;
@@ -117,7 +117,7 @@ void addRectangle(QList<QPointF>& triangles, qreal left, qreal top, qreal right,
 
 } // namespace
 
-QList<QPointF> cardFillTriangles(QSizeF size, qreal radius, qreal borderWidth) {
+QList<QPointF> surfaceFillTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     if (!drawable(size))
         return {};
     const qreal w = size.width();
@@ -138,7 +138,7 @@ QList<QPointF> cardFillTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     return triangles;
 }
 
-QList<QPointF> cardLineTriangles(QSizeF size, qreal radius, qreal borderWidth) {
+QList<QPointF> surfaceLineTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     if (!drawable(size))
         return {};
     const qreal w = size.width();
@@ -155,7 +155,7 @@ QList<QPointF> cardLineTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     return triangles;
 }
 
-CardCornerMesh cardCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
+SurfaceCornerMesh surfaceCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
                               const QColor& fill, const QColor& border) {
     if (!drawable(size) || corner < 0 || corner > 3)
         return {};
@@ -183,7 +183,7 @@ CardCornerMesh cardCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int 
     // One vertex per point of the arc and step; two triangles between neighbours.
     const QList<OutlinePoint> arc = cornerArc(size, r, corner);
     const auto stepCount = quint16(steps.size());
-    CardCornerMesh mesh;
+    SurfaceCornerMesh mesh;
     mesh.vertices.reserve(arc.size() * steps.size());
     for (const OutlinePoint& point : arc)
         for (const Step& step : steps)
@@ -241,7 +241,7 @@ void setFlat(QSGNode* child, const QList<QPointF>& triangles, const QColor& colo
     node->markDirty(QSGNode::DirtyGeometry);
 }
 
-void setColoured(QSGNode* child, const CardCornerMesh& mesh) {
+void setColoured(QSGNode* child, const SurfaceCornerMesh& mesh) {
     auto* node = static_cast<QSGGeometryNode*>(child);
     QSGGeometry* geometry = node->geometry();
     geometry->allocate(int(mesh.vertices.size()), int(mesh.indices.size()));
@@ -253,7 +253,7 @@ void setColoured(QSGNode* child, const CardCornerMesh& mesh) {
 } // namespace
 
 // Six nodes: the fill and the lines (opaque when their colours are), then the four corners.
-QSGNode* CardSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+QSGNode* RoundedSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!drawable(size())) {
         delete old;
         return nullptr;
@@ -271,12 +271,12 @@ QSGNode* CardSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return root;
     m_shapeChanged = false;
     QSGNode* child = root->firstChild();
-    setFlat(child, cardFillTriangles(size(), m_radius, m_borderWidth), m_color);
+    setFlat(child, surfaceFillTriangles(size(), m_radius, m_borderWidth), m_color);
     child = child->nextSibling();
-    setFlat(child, cardLineTriangles(size(), m_radius, m_borderWidth), m_borderColor);
+    setFlat(child, surfaceLineTriangles(size(), m_radius, m_borderWidth), m_borderColor);
     for (int corner = 0; corner < 4; ++corner) {
         child = child->nextSibling();
-        setColoured(child, cardCornerMesh(size(), m_radius, m_borderWidth, corner, m_color,
+        setColoured(child, surfaceCornerMesh(size(), m_radius, m_borderWidth, corner, m_color,
                                           m_borderColor));
     }
     return root;

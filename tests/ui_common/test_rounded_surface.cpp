@@ -1,6 +1,6 @@
 #include "ui_common/ui_common_tests.h"
 
-#include "common/card_surface.h"
+#include "common/rounded_surface.h"
 
 #include <QTest>
 
@@ -37,7 +37,7 @@ bool inCornerSquare(QPointF p, qreal w, qreal h, qreal r) {
 
 } // namespace
 
-void CardSurfaceTest::parts_data() {
+void RoundedSurfaceTest::parts_data() {
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<qreal>("radius");
     QTest::addColumn<qreal>("border");
@@ -49,7 +49,7 @@ void CardSurfaceTest::parts_data() {
 
 // The card is cut into plain shapes (fill and border lines) and one smoothed edge per corner;
 // together they cover the rounded shape once.
-void CardSurfaceTest::parts() {
+void RoundedSurfaceTest::parts() {
     QFETCH(QSizeF, size);
     QFETCH(qreal, radius);
     QFETCH(qreal, border);
@@ -59,8 +59,8 @@ void CardSurfaceTest::parts() {
     const QColor fill = Qt::white;
     const QColor line = QColor::fromRgb(0x80, 0x80, 0x80);
 
-    const QList<QPointF> fillTriangles = cardFillTriangles(size, radius, border);
-    const QList<QPointF> lineTriangles = cardLineTriangles(size, radius, border);
+    const QList<QPointF> fillTriangles = surfaceFillTriangles(size, radius, border);
+    const QList<QPointF> lineTriangles = surfaceLineTriangles(size, radius, border);
     QCOMPARE(fillTriangles.size() % 3, 0);
     QCOMPARE(lineTriangles.size() % 3, 0);
     QCOMPARE(lineTriangles.isEmpty(), border == 0);
@@ -94,7 +94,7 @@ void CardSurfaceTest::parts() {
     // outside, and fades to nothing at its outer rim and, with a border, at its inner rim too.
     const QPointF centres[] = {{r, r}, {w - r, r}, {w - r, h - r}, {r, h - r}};
     for (int corner = 0; corner < 4; ++corner) {
-        const CardCornerMesh mesh = cardCornerMesh(size, radius, border, corner, fill, line);
+        const SurfaceCornerMesh mesh = surfaceCornerMesh(size, radius, border, corner, fill, line);
         QVERIFY(!mesh.vertices.isEmpty());
         QVERIFY(!mesh.indices.isEmpty());
         QCOMPARE(mesh.indices.size() % 3, 0);
@@ -127,9 +127,9 @@ void CardSurfaceTest::parts() {
     }
 }
 
-void CardSurfaceTest::cornerColoursArePremultiplied() {
+void RoundedSurfaceTest::cornerColoursArePremultiplied() {
     const QColor halfRed = QColor::fromRgbF(1, 0, 0, 0.5);
-    const CardCornerMesh mesh = cardCornerMesh(QSizeF(100, 50), 10, 1, 0, Qt::transparent, halfRed);
+    const SurfaceCornerMesh mesh = surfaceCornerMesh(QSizeF(100, 50), 10, 1, 0, Qt::transparent, halfRed);
     QVERIFY(!mesh.vertices.isEmpty());
     bool full = false;
     for (const auto& v : mesh.vertices) {
@@ -141,10 +141,10 @@ void CardSurfaceTest::cornerColoursArePremultiplied() {
     QVERIFY(full);
 }
 
-void CardSurfaceTest::nothingForAnEmptyCard() {
-    QVERIFY(cardFillTriangles(QSizeF(0, 40), 10, 1).isEmpty());
-    QVERIFY(cardLineTriangles(QSizeF(40, 0.5), 10, 1).isEmpty());
-    QVERIFY(cardCornerMesh(QSizeF(0, 0), 10, 1, 0, Qt::white, Qt::gray).vertices.isEmpty());
+void RoundedSurfaceTest::nothingForAnEmptyCard() {
+    QVERIFY(surfaceFillTriangles(QSizeF(0, 40), 10, 1).isEmpty());
+    QVERIFY(surfaceLineTriangles(QSizeF(40, 0.5), 10, 1).isEmpty());
+    QVERIFY(surfaceCornerMesh(QSizeF(0, 0), 10, 1, 0, Qt::white, Qt::gray).vertices.isEmpty());
     // Only four corners.
-    QVERIFY(cardCornerMesh(QSizeF(100, 50), 10, 1, 4, Qt::white, Qt::gray).vertices.isEmpty());
+    QVERIFY(surfaceCornerMesh(QSizeF(100, 50), 10, 1, 4, Qt::white, Qt::gray).vertices.isEmpty());
 }

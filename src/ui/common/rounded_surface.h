@@ -9,13 +9,13 @@
 
 namespace zawadio {
 
-// A card's surface: a rounded rectangle of one colour with a thin border. Lists show dozens of
-// these while they scroll, so the surface is drawn the way a software rasteriser draws fastest
+// A rounded rectangle of one colour with a thin border: cards, fields, chips. Lists show dozens of
+// cards while they scroll, so the surface is drawn the way a software rasteriser draws fastest
 // and the scene graph batches best: the fill and the straight border lines are plain shapes drawn
-// without blending (every card's go into the same draw, and they hide what lies under them), and
-// only the smoothed edges of the four corners are blended, each a small mesh of its own that
-// overlaps nothing else on the card, so the corners of a whole list are drawn together too.
-class CardSurface : public QQuickItem {
+// without blending (every surface's go into the same draw, and they hide what lies under them),
+// and only the smoothed edges of the four corners are blended, each a small mesh of its own that
+// overlaps nothing else on a card, so the corners of a whole list are drawn together too.
+class RoundedSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY lookChanged)
@@ -24,7 +24,7 @@ class CardSurface : public QQuickItem {
     Q_PROPERTY(qreal borderWidth READ borderWidth WRITE setBorderWidth NOTIFY lookChanged)
 
 public:
-    explicit CardSurface(QQuickItem* parent = nullptr);
+    explicit RoundedSurface(QQuickItem* parent = nullptr);
 
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
@@ -52,18 +52,18 @@ private:
     bool m_shapeChanged = true;
 };
 
-// The parts of a card of `size` with corners of `radius` (at least half a pixel, at most half the
+// The parts of a surface of `size` with corners of `radius` (at least half a pixel, at most half the
 // shorter side) and a border `borderWidth` wide, as triangles in the item's coordinates.
 
 // The fill: the middle, full width inside the border, the bands between the corners above and
 // below it, and a fan in each corner out to where the edge band is at full strength.
-QList<QPointF> cardFillTriangles(QSizeF size, qreal radius, qreal borderWidth);
+QList<QPointF> surfaceFillTriangles(QSizeF size, qreal radius, qreal borderWidth);
 
 // The straight border lines between the corners.
-QList<QPointF> cardLineTriangles(QSizeF size, qreal radius, qreal borderWidth);
+QList<QPointF> surfaceLineTriangles(QSizeF size, qreal radius, qreal borderWidth);
 
 // The smoothed edge of one corner, as indexed triangles of premultiplied vertex colours.
-struct CardCornerMesh {
+struct SurfaceCornerMesh {
     QList<QSGGeometry::ColoredPoint2D> vertices;
     QList<quint16> indices;
 };
@@ -72,7 +72,7 @@ struct CardCornerMesh {
 // along the arc, fading in over a pixel on the inside (over the fill) and out over a pixel on the
 // outside, so the outer edge falls on the item's edge. Without a border the fill's own colour
 // fades out at the edge.
-CardCornerMesh cardCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
+SurfaceCornerMesh surfaceCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
                               const QColor& fill, const QColor& border);
 
 } // namespace zawadio
