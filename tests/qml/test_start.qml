@@ -34,6 +34,16 @@ Item {
 
         function test_startEndsInShell() {
             compare(root.screen.objectName, "startScreen")
+            // The progress waits a moment (shortened here) before it shows, in its place.
+            const progress = findChild(root.screen, "startProgress")
+            root.screen.progressDue = false
+            root.screen.progressDelay = 50
+            verify(progress.visible)
+            compare(progress.opacity, 0)
+            verify(!progress.running)
+            const y = progress.y
+            tryVerify(function () { return progress.running && progress.opacity === 1 })
+            compare(progress.y, y)
             App.runStart()
             tryVerify(function () { return root.screen.objectName === "shell" }, 30000)
             // The start screen stayed while the tabs fetched their first answers, and the shell

@@ -8,6 +8,18 @@ import Zawadio
 Item {
     objectName: "startScreen"
 
+    // The progress shows only once the start takes longer than this: a quick start goes from the
+    // logo straight to the tabs, without a flash of progress, and nothing is animated while the
+    // tabs are being made.
+    property int progressDelay: 500
+    property bool progressDue: false
+
+    Timer {
+        interval: parent.progressDelay
+        running: !parent.progressDue
+        onTriggered: parent.progressDue = true
+    }
+
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
@@ -24,7 +36,9 @@ Item {
             objectName: "startProgress"
             Layout.alignment: Qt.AlignHCenter
             visible: !App.hasError
-            running: visible
+            // Out of sight but in its place until due, so nothing moves when it appears.
+            opacity: progressDue ? 1 : 0
+            running: visible && progressDue
             Material.accent: Colors.accentOrange
         }
 
