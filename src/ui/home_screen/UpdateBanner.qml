@@ -10,7 +10,8 @@ Rectangle {
     objectName: "updateBanner"
 
     visible: App.updateAvailable
-    implicitHeight: visible ? row.implicitHeight + 16 : 0
+    // Its own condition, not whether it is on the screen: the shell is laid out before it shows.
+    implicitHeight: App.updateAvailable ? row.implicitHeight + 16 : 0
     radius: 16
     color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g, Colors.accentOrange.b, 0.12)
     border.width: 1
