@@ -70,7 +70,8 @@ void RoundedSurfaceTest::parts() {
     qreal fillOutside = 0;
     qreal fans = 0;
     for (qsizetype i = 0; i < fillTriangles.size(); i += 3) {
-        const QPointF a = fillTriangles.at(i), b = fillTriangles.at(i + 1), c = fillTriangles.at(i + 2);
+        const QPointF a = fillTriangles.at(i), b = fillTriangles.at(i + 1),
+                      c = fillTriangles.at(i + 2);
         for (const QPointF& p : {a, b, c})
             QVERIFY(p.x() >= 0 && p.x() <= w && p.y() >= 0 && p.y() <= h);
         (inCornerSquare((a + b + c) / 3, w, h, r) ? fans : fillOutside) += area(a, b, c);
@@ -129,7 +130,8 @@ void RoundedSurfaceTest::parts() {
 
 void RoundedSurfaceTest::cornerColoursArePremultiplied() {
     const QColor halfRed = QColor::fromRgbF(1, 0, 0, 0.5);
-    const SurfaceCornerMesh mesh = surfaceCornerMesh(QSizeF(100, 50), 10, 1, 0, Qt::transparent, halfRed);
+    const SurfaceCornerMesh mesh =
+        surfaceCornerMesh(QSizeF(100, 50), 10, 1, 0, Qt::transparent, halfRed);
     QVERIFY(!mesh.vertices.isEmpty());
     bool full = false;
     for (const auto& v : mesh.vertices) {

@@ -1,5 +1,6 @@
 #include "common/gradient_card.h"
 
+#include "common/premultiplied_vertex.h"
 #include "common/rounded_outline.h"
 
 #include <QSGGeometryNode>
@@ -54,8 +55,7 @@ QSGNode* GradientCard::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGGeometryNode*>(old);
     if (!node) {
         node = new QSGGeometryNode;
-        auto* geometry =
-            new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
         node->setGeometry(geometry);
         node->setFlag(QSGNode::OwnsGeometry);
@@ -80,28 +80,17 @@ qreal diagonalPosition(QPointF point, QSizeF size) {
 
 namespace {
 
-QSGGeometry::ColoredPoint2D vertex(QPointF at, const QColor& colour, qreal alpha) {
-    const qreal a = colour.alphaF() * alpha;
-    const auto channel = [a](qreal value) { return uchar(std::lround(value * a * 255)); };
-    QSGGeometry::ColoredPoint2D point;
-    point.set(float(at.x()), float(at.y()), channel(colour.redF()), channel(colour.greenF()),
-              channel(colour.blueF()), uchar(std::lround(a * 255)));
-    return point;
-}
-
 QColor mixed(const QColor& from, const QColor& to, qreal t) {
     const auto mix = [t](qreal a, qreal b) { return a + (b - a) * t; };
-    return QColor::fromRgbF(float(mix(from.redF(), to.redF())),
-                            float(mix(from.greenF(), to.greenF())),
-                            float(mix(from.blueF(), to.blueF())),
-                            float(mix(from.alphaF(), to.alphaF())));
+    return QColor::fromRgbF(
+        float(mix(from.redF(), to.redF())), float(mix(from.greenF(), to.greenF())),
+        float(mix(from.blueF(), to.blueF())), float(mix(from.alphaF(), to.alphaF())));
 }
 
 } // namespace
 
-QList<QSGGeometry::ColoredPoint2D> gradientCardTriangles(QSizeF size, qreal radius,
-                                                         const QColor& startColor,
-                                                         const QColor& endColor) {
+QList<QSGGeometry::ColoredPoint2D>
+gradientCardTriangles(QSizeF size, qreal radius, const QColor& startColor, const QColor& endColor) {
     const qreal w = size.width();
     const qreal h = size.height();
     if (w < 1 || h < 1)
@@ -126,12 +115,15 @@ QList<QSGGeometry::ColoredPoint2D> gradientCardTriangles(QSizeF size, qreal radi
         const QPointF outerB = b.at(0.5);
         const QColor colourA = colourAt(innerA);
         const QColor colourB = colourAt(innerB);
-        triangles << vertex(middle, middleColour, 1) << vertex(innerA, colourA, 1)
-                  << vertex(innerB, colourB, 1);
-        triangles << vertex(innerA, colourA, 1) << vertex(outerA, colourA, 0)
-                  << vertex(outerB, colourB, 0);
-        triangles << vertex(innerA, colourA, 1) << vertex(outerB, colourB, 0)
-                  << vertex(innerB, colourB, 1);
+        triangles << premultipliedVertex(middle, middleColour, 1)
+                  << premultipliedVertex(innerA, colourA, 1)
+                  << premultipliedVertex(innerB, colourB, 1);
+        triangles << premultipliedVertex(innerA, colourA, 1)
+                  << premultipliedVertex(outerA, colourA, 0)
+                  << premultipliedVertex(outerB, colourB, 0);
+        triangles << premultipliedVertex(innerA, colourA, 1)
+                  << premultipliedVertex(outerB, colourB, 0)
+                  << premultipliedVertex(innerB, colourB, 1);
     }
     return triangles;
 }

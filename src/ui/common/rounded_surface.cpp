@@ -1,5 +1,6 @@
 #include "common/rounded_surface.h"
 
+#include "common/premultiplied_vertex.h"
 #include "common/rounded_outline.h"
 
 #include <QSGFlatColorMaterial>
@@ -75,13 +76,17 @@ qreal drawnBorder(qreal borderWidth, qreal r) {
     return std::clamp(borderWidth, qreal(0), r);
 }
 
-QSGGeometry::ColoredPoint2D vertex(QPointF at, const QColor& colour, qreal strength) {
-    const qreal a = colour.alphaF() * strength;
-    const auto channel = [a](qreal value) { return uchar(std::lround(value * a * 255)); };
-    QSGGeometry::ColoredPoint2D point;
-    point.set(float(at.x()), float(at.y()), channel(colour.redF()), channel(colour.greenF()),
-              channel(colour.blueF()), uchar(std::lround(a * 255)));
-    return point;
+// A surface's measures as drawn.
+struct Measures {
+    qreal w;
+    qreal h;
+    qreal r;
+    qreal b;
+};
+
+Measures measures(QSizeF size, qreal radius, qreal borderWidth) {
+    const qreal r = drawnRadius(size, radius);
+    return {size.width(), size.height(), r, drawnBorder(borderWidth, r)};
 }
 
 // How far from the edge (negative: inwards) the fill reaches: to where the edge band is at full
@@ -95,8 +100,10 @@ qreal fillReach(qreal b) {
 // screen. Few points, as a list holds hundreds of corners: at most six arcs, which stray less
 // than a fifth of a pixel from a circle of 22 pixels.
 QList<OutlinePoint> cornerArc(QSizeF size, qreal r, int corner) {
-    const QPointF centres[] = {{r, r}, {size.width() - r, r},
-                               {size.width() - r, size.height() - r}, {r, size.height() - r}};
+    const QPointF centres[] = {{r, r},
+                               {size.width() - r, r},
+                               {size.width() - r, size.height() - r},
+                               {r, size.height() - r}};
     constexpr qreal pi = std::numbers::pi;
     const qreal startAngles[] = {pi, 1.5 * pi, 0, 0.5 * pi};
     const int segments = std::clamp(int(std::ceil(r / 2)), 2, 6);
@@ -120,10 +127,7 @@ void addRectangle(QList<QPointF>& triangles, qreal left, qreal top, qreal right,
 QList<QPointF> surfaceFillTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     if (!drawable(size))
         return {};
-    const qreal w = size.width();
-    const qreal h = size.height();
-    const qreal r = drawnRadius(size, radius);
-    const qreal b = drawnBorder(borderWidth, r);
+    const auto [w, h, r, b] = measures(size, radius, borderWidth);
     QList<QPointF> triangles;
     addRectangle(triangles, b, r, w - b, h - r);
     addRectangle(triangles, r, b, w - r, r);
@@ -141,10 +145,7 @@ QList<QPointF> surfaceFillTriangles(QSizeF size, qreal radius, qreal borderWidth
 QList<QPointF> surfaceLineTriangles(QSizeF size, qreal radius, qreal borderWidth) {
     if (!drawable(size))
         return {};
-    const qreal w = size.width();
-    const qreal h = size.height();
-    const qreal r = drawnRadius(size, radius);
-    const qreal b = drawnBorder(borderWidth, r);
+    const auto [w, h, r, b] = measures(size, radius, borderWidth);
     QList<QPointF> triangles;
     if (b <= 0)
         return triangles;
@@ -156,7 +157,7 @@ QList<QPointF> surfaceLineTriangles(QSizeF size, qreal radius, qreal borderWidth
 }
 
 SurfaceCornerMesh surfaceCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
-                              const QColor& fill, const QColor& border) {
+                                    const QColor& fill, const QColor& border) {
     if (!drawable(size) || corner < 0 || corner > 3)
         return {};
     const qreal r = drawnRadius(size, radius);
@@ -187,7 +188,7 @@ SurfaceCornerMesh surfaceCornerMesh(QSizeF size, qreal radius, qreal borderWidth
     mesh.vertices.reserve(arc.size() * steps.size());
     for (const OutlinePoint& point : arc)
         for (const Step& step : steps)
-            mesh.vertices << vertex(point.at(step.offset), colour, step.strength);
+            mesh.vertices << premultipliedVertex(point.at(step.offset), colour, step.strength);
     for (quint16 i = 0; i + 1 < quint16(arc.size()); ++i) {
         for (quint16 s = 0; s + 1 < stepCount; ++s) {
             const quint16 inA = i * stepCount + s;
@@ -277,7 +278,7 @@ QSGNode* RoundedSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     for (int corner = 0; corner < 4; ++corner) {
         child = child->nextSibling();
         setColoured(child, surfaceCornerMesh(size(), m_radius, m_borderWidth, corner, m_color,
-                                          m_borderColor));
+                                             m_borderColor));
     }
     return root;
 }

@@ -52,8 +52,8 @@ private:
     bool m_shapeChanged = true;
 };
 
-// The parts of a surface of `size` with corners of `radius` (at least half a pixel, at most half the
-// shorter side) and a border `borderWidth` wide, as triangles in the item's coordinates.
+// The parts of a surface of `size` with corners of `radius` (at least half a pixel, at most half
+// the shorter side) and a border `borderWidth` wide, as triangles in the item's coordinates.
 
 // The fill: the middle, full width inside the border, the bands between the corners above and
 // below it, and a fan in each corner out to where the edge band is at full strength.
@@ -73,6 +73,6 @@ struct SurfaceCornerMesh {
 // outside, so the outer edge falls on the item's edge. Without a border the fill's own colour
 // fades out at the edge.
 SurfaceCornerMesh surfaceCornerMesh(QSizeF size, qreal radius, qreal borderWidth, int corner,
-                              const QColor& fill, const QColor& border);
+                                    const QColor& fill, const QColor& border);
 
 } // namespace zawadio
