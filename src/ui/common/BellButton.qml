@@ -11,8 +11,9 @@ IconButton {
     readonly property string badge: Format.badgeLabel(unread)
 
     visible: App.signedIn
-    implicitWidth: visible ? 48 : 0
-    implicitHeight: visible ? 48 : 0
+    // Its own condition, not whether it is on the screen: the shell is laid out before it shows.
+    implicitWidth: App.signedIn ? 48 : 0
+    implicitHeight: App.signedIn ? 48 : 0
     text: App.t("notifications")
     symbol: "bell"
 

@@ -121,7 +121,7 @@ Page {
                         objectName: "categoryChips"
                         visible: directory.showCategories
                         Layout.fillWidth: true
-                        Layout.preferredHeight: visible ? 52 : 8
+                        Layout.preferredHeight: directory.showCategories ? 52 : 8
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
                         orientation: ListView.Horizontal
