@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -32,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -40,9 +40,9 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <unistd.h>
-#include <functional>
 #include <vector>
 
 // QtCore calls these hooks for every QObject made and destroyed (the same table debugging tools
@@ -155,7 +155,8 @@ std::map<QString, double> threadCpuMs() {
         if (fields.size() < 13)
             continue;
         // utime and stime, the 14th and 15th fields of the line.
-        byName[name] += double(fields[11].toLongLong() + fields[12].toLongLong()) * 1e3 / double(ticks);
+        byName[name] +=
+            double(fields[11].toLongLong() + fields[12].toLongLong()) * 1e3 / double(ticks);
     }
     return byName;
 }
@@ -486,7 +487,8 @@ public:
             const auto before = threadsStart.find(name);
             const double used = ms - (before == threadsStart.end() ? 0.0 : before->second);
             if (used > 0)
-                std::printf("thread-cpu-ms-per-frame %s %.2f\n", qPrintable(name), used / double(m_swaps.size()));
+                std::printf("thread-cpu-ms-per-frame %s %.2f\n", qPrintable(name),
+                            used / double(m_swaps.size()));
         }
     }
 

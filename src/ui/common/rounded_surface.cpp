@@ -160,8 +160,7 @@ SurfaceCornerMesh surfaceCornerMesh(QSizeF size, qreal radius, qreal borderWidth
                                     const QColor& fill, const QColor& border) {
     if (!drawable(size) || corner < 0 || corner > 3)
         return {};
-    const qreal r = drawnRadius(size, radius);
-    const qreal b = drawnBorder(borderWidth, r);
+    const auto [w, h, r, b] = measures(size, radius, borderWidth);
     const QColor& colour = b > 0 ? border : fill;
     if (colour.alpha() == 0)
         return {};
