@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
                            testClass<MessagesTest>, testClass<ApiLoaderTest>, testClass<ThemeTest>,
                            testClass<RecordListTest>, testClass<FileChoiceTest>,
                            testClass<ShapedPictureTest>, testClass<GradientCardTest>,
-                           testClass<RoundedSurfaceTest>});
+                           testClass<RoundedSurfaceTest>, testClass<ImageNetworkTest>});
 }

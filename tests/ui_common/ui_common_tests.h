@@ -123,6 +123,13 @@ private slots:
     void nothingForAnEmptyCard();
 };
 
+class ImageNetworkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void networkAccess_data();
+    void networkAccess();
+};
+
 class RoundedSurfaceTest : public QObject {
     Q_OBJECT
 private slots:
