@@ -7,22 +7,35 @@
 
 #include <chrono>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace zawadio {
 
 namespace {
 constexpr std::chrono::milliseconds imageTransferTimeout{30'000};
+} // namespace
+
+void lowerCurrentThreadPriority() {
+#ifdef Q_OS_LINUX
+    // Qt keeps ordinary threads at one level on Linux; each thread has a niceness of its own.
+    if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), pictureThreadNiceness) == 0)
+        return;
+#endif
+    QThread::currentThread()->setPriority(QThread::LowestPriority);
 }
 
 QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent) {
     // The engine fetches, decodes and scales network pictures on a thread of its own and asks
     // for that thread's network access here. A cover takes milliseconds to decode, and on a
-    // machine with few cores that work would take turns with the frames being drawn: the
-    // picture thread only runs when a core has nothing else to do, so scrolling and the first
-    // screens go first and pictures fill in a moment later.
-    QThread* thread = QThread::currentThread();
-    if (const QCoreApplication* application = QCoreApplication::instance();
-        application && thread != application->thread())
-        thread->setPriority(QThread::IdlePriority);
+    // machine with few cores that work takes turns with the frames being drawn: at a low
+    // priority it gives way to them, so scrolling and the first screens go first and pictures
+    // fill in a moment later (never waiting for other programs to leave the processor idle).
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        lowerCurrentThreadPriority();
 
     auto* manager = new QNetworkAccessManager(parent);
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
