@@ -89,6 +89,9 @@ Page {
                         flickableDirection: Flickable.VerticalFlick
                         boundsBehavior: Flickable.DragAndOvershootBounds
                         spacing: 10
+                        // Tiles for about a screenful ahead are made between frames while the
+                        // list is idle, so a quick scroll seldom stops to make one mid-frame.
+                        cacheBuffer: 1200
                         model: controller.records
                         ScrollBar.vertical: ScrollBar {}
 
