@@ -15,9 +15,10 @@
 namespace zawadio {
 
 namespace {
-constexpr std::chrono::milliseconds imageTransferTimeout{30'000};
-} // namespace
 
+constexpr std::chrono::milliseconds imageTransferTimeout{30'000};
+
+// Lowers the priority of the calling thread to the picture thread's.
 void lowerCurrentThreadPriority() {
 #ifdef Q_OS_LINUX
     // Qt keeps ordinary threads at one level on Linux; each thread has a niceness of its own.
@@ -26,6 +27,8 @@ void lowerCurrentThreadPriority() {
 #endif
     QThread::currentThread()->setPriority(QThread::LowestPriority);
 }
+
+} // namespace
 
 QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent) {
     // The engine fetches, decodes and scales network pictures on a thread of its own and asks

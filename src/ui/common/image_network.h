@@ -18,7 +18,4 @@ public:
 // arrive while other programs keep the processor busy.
 inline constexpr int pictureThreadNiceness = 19;
 
-// Lowers the priority of the calling thread to the picture thread's.
-void lowerCurrentThreadPriority();
-
 } // namespace zawadio
