@@ -55,6 +55,23 @@ Item {
             compare(values, ["0", "0", "0", "0"])
         }
 
+        // A page made out of sight (the shell before it is shown) leaves the cards below the first
+        // screenful until it has been shown, however many frames the window draws meanwhile.
+        function test_restWaitsUntilThePageIsShown() {
+            const body = createTemporaryObject(bodyComponent, window, {
+                visible: false,
+                answer: { events: events(3) }
+            })
+            for (let i = 0; i < 3; ++i) {
+                window.Window.window.update()
+                waitForRendering(window)
+            }
+            verify(!body.restMade)
+            body.visible = true
+            tryVerify(function () { return body.restMade })
+            compare(visibleChildren(body, "homeEvent").length, 3)
+        }
+
         function test_sevenEventsShowFiveWithSeeAll() {
             const body = createTemporaryObject(bodyComponent, window, {
                 answer: { charities: [{ type: "charity", id: "c1", name: "Tumaini" }],

@@ -31,14 +31,24 @@ Flickable {
         answer: body.answer
     }
 
-    // The group cards and event tiles, below the first screenful, are made once the frame that
-    // first shows this page has been handed to the renderer: the top of the page reaches the
-    // screen without waiting for them, and they are made while that frame is drawn.
+    // The group cards and event tiles, below the first screenful, are made once the first frame
+    // that shows this page is on the screen: the top of the page gets there without waiting for
+    // them, and making them does not take turns with drawing that frame. A frame prepared while
+    // the page is visible is waited for first, as a swap of an earlier frame can arrive after the
+    // page has become visible.
     property bool restMade: false
+    property bool shownFramePrepared: false
     Connections {
         target: body.Window.window
         enabled: !body.restMade
-        function onAfterAnimating() { restTimer.start() }
+        function onAfterAnimating() {
+            if (body.visible)
+                body.shownFramePrepared = true
+        }
+        function onFrameSwapped() {
+            if (body.shownFramePrepared)
+                restTimer.start()
+        }
     }
     Timer {
         id: restTimer
