@@ -67,6 +67,8 @@ int main(int argc, char* argv[]) {
     zawadio::PlatformServices::registerNotifier(std::make_unique<zawadio::FreedesktopNotifier>(
         QDBusConnection::sessionBus(), QString::fromLatin1(zawadio::appId)));
 
+    // The app's fonts are registered while the window loads its graphics driver.
+    zawadio::prepareApplication();
     zawadio::AppWindow window;
     zawadio::installLaunchHooks(window.reveal(), window.view());
     QObject::connect(&instance, &zawadio::SingleInstance::received, &window,

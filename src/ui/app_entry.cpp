@@ -18,6 +18,10 @@ void prepareProcess() {
     smoothTextInGrey();
 }
 
+void prepareApplication() {
+    startRegisteringFonts();
+}
+
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
     QPointer<QQuickView> guard(view);
     AppState& state = app();

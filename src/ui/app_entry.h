@@ -13,6 +13,12 @@ namespace zawadio {
 // the host calls this before it creates its application object.
 void prepareProcess();
 
+// Starts work the app will need, on a helper thread, so that it overlaps the host making its
+// window (loading the graphics driver takes a while): registering the app's fonts. The host calls
+// this once its application object exists and it is about to make the window; the entry point
+// waits for the work where it needs it.
+void prepareApplication();
+
 // The app's entry point. The host has created the view (hidden, titled "Zawadio") with its
 // engine and registered the platform services; the entry point takes the application state,
 // waits for the stored theme, puts the root `ZawadioApp` into the view and starts the session

@@ -62,6 +62,8 @@ public:
             m_arguments << QString::fromStdString(argument);
         // The clipboard is Qt's own.
         PlatformServices::registerClipboard(std::make_unique<DesktopClipboard>());
+        // The view is made next, when the host embeds it.
+        prepareApplication();
     }
 
     ~QtEngine() override {

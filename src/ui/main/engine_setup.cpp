@@ -12,6 +12,9 @@
 #include <QQuickWindow>
 #include <QResource>
 
+#include <future>
+#include <system_error>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -20,24 +23,43 @@ namespace zawadio {
 
 namespace {
 
+// The font files go to the font database once per process: on a helper thread when
+// startRegisteringFonts has started one, else when the first engine is readied.
+struct FontRegistration {
+    bool begun = false;
+    std::future<void> pending;
+};
+
+FontRegistration& fontRegistration() {
+    static FontRegistration registration;
+    return registration;
+}
+
+// The font database may be used from any thread.
+void registerFontFiles() {
+    for (const char* file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
+                             "Inter-Bold.otf", "Inter-ExtraBold.otf"}) {
+        // Handed over in place (the resources are not compressed), so neither the font
+        // database nor the font engine keeps a copy of its own.
+        const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(file));
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          resource.size())
+                : resource.uncompressedData();
+        if (QFontDatabase::addApplicationFontFromData(data) < 0)
+            qWarning("font %s could not be loaded", file);
+    }
+}
+
 void registerFonts() {
-    static const bool registered = [] {
-        for (const char* file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
-                                 "Inter-Bold.otf", "Inter-ExtraBold.otf"}) {
-            // Handed over in place (the resources are not compressed), so neither the font
-            // database nor the font engine keeps a copy of its own.
-            const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(file));
-            const QByteArray data =
-                resource.compressionAlgorithm() == QResource::NoCompression
-                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                              resource.size())
-                    : resource.uncompressedData();
-            if (QFontDatabase::addApplicationFontFromData(data) < 0)
-                qWarning("font %s could not be loaded", file);
-        }
-        return true;
-    }();
-    Q_UNUSED(registered);
+    FontRegistration& registration = fontRegistration();
+    if (!registration.begun) {
+        registration.begun = true;
+        registerFontFiles();
+    } else if (registration.pending.valid()) {
+        registration.pending.get();
+    }
     // One font for everything the app draws, tooltips and menus included, smoothed in grey
     // wherever it is drawn (see drawTextNatively).
     QFont font = QGuiApplication::font();
@@ -86,6 +108,19 @@ void returnLargeBlocks() {
 void smoothTextInGrey() {
     if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
         qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+}
+
+void startRegisteringFonts() {
+    FontRegistration& registration = fontRegistration();
+    if (registration.begun)
+        return;
+    registration.begun = true;
+    try {
+        registration.pending = std::async(std::launch::async, registerFontFiles);
+    } catch (const std::system_error&) {
+        // No thread to spare: the fonts are registered here and now.
+        registerFontFiles();
+    }
 }
 
 void prepareEngine(QQmlEngine& engine) {

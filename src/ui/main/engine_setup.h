@@ -10,6 +10,10 @@ namespace zawadio {
 // loaded.
 void prepareEngine(QQmlEngine& engine);
 
+// Registers the app's fonts on a helper thread; the first prepareEngine waits for it. Without
+// this, prepareEngine registers them itself. Call once the application object exists.
+void startRegisteringFonts();
+
 // Grey text smoothing for every window made from now on, unless the environment chooses.
 void smoothTextInGrey();
 
