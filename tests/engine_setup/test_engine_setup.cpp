@@ -1,14 +1,11 @@
 // An engine readied for the app finds the app's fonts registered, once, even when the
-// registration ran on a helper thread while the window was being made, and draws its text
-// natively in the app font, smoothed in grey.
+// registration ran on a helper thread while the window was being made, and the app font set.
 #include "app_entry.h"
 #include "main/engine_setup.h"
 
-#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QTest>
 
 using namespace zawadio;
@@ -39,10 +36,7 @@ void EngineSetupTest::fontsRegisteredOnceBeforeTheEngineIsReady() {
     prepareEngine(second);
     QVERIFY(QFontDatabase::applicationFontFamilies(weights).isEmpty());
 
-    const QFont font = QGuiApplication::font();
-    QCOMPARE(font.families().value(0), QStringLiteral("Inter"));
-    QVERIFY(font.styleStrategy() & QFont::NoSubpixelAntialias);
-    QCOMPARE(QQuickWindow::textRenderType(), QQuickWindow::NativeTextRendering);
+    QCOMPARE(QGuiApplication::font().families().value(0), QStringLiteral("Inter"));
 }
 
 QTEST_MAIN(EngineSetupTest)

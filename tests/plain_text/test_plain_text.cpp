@@ -1,8 +1,7 @@
 // Texts from the service and the user are drawn as written, never as markup. The whole app runs
 // in a window over a recording stand-in for the service whose records all carry the text under
 // test; a text read as markup would turn bold or red, lose its "<" and "&", or fetch the address
-// of an <img> from the service. Every text is drawn by the font engine at its size, smoothed in
-// grey.
+// of an <img> from the service.
 #include "app_state/app_state.h"
 #include "common/messages.h"
 #include "main/engine_setup.h"
@@ -11,12 +10,10 @@
 #include "store/memory_secret_store.h"
 #include "support/fake_service.h"
 
-#include <QFont>
 #include <QJsonArray>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,16 +37,6 @@ void collectTextItems(QQuickItem* item, QList<QQuickItem*>& found) {
         collectTextItems(child, found);
 }
 
-// Every item that draws text, fields included.
-void collectDrawnText(QQuickItem* item, QList<QQuickItem*>& found) {
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") ||
-        item->inherits("QQuickTextInput"))
-        found.append(item);
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        collectDrawnText(child, found);
-}
-
 QString textOf(const QQuickItem* item) {
     return item->property("text").toString();
 }
@@ -65,7 +52,6 @@ private slots:
     void cleanupTestCase();
     void shownAsWritten_data();
     void shownAsWritten();
-    void drawnNativelyInGrey();
 
 private:
     Answer answerFor(const RecordedRequest& request) const;
@@ -238,31 +224,6 @@ void PlainTextTest::shownAsWritten() {
     }
     QVERIFY(holding > 0);
     QCOMPARE(imageRequests(), 0);
-}
-
-void PlainTextTest::drawnNativelyInGrey() {
-    // Every tab once, so each has made its content (the directory its search field).
-    for (int tab = 0; tab < 4; ++tab) {
-        app().setTab(tab);
-        m_view->grabWindow();
-    }
-    QList<QQuickItem*> items;
-    collectDrawnText(m_view->contentItem(), items);
-    int fields = 0;
-    for (const QQuickItem* item : std::as_const(items)) {
-        const QString name = QStringLiteral("%1 \"%2\" (%3)")
-                                 .arg(QString::fromLatin1(item->metaObject()->className()),
-                                      item->objectName(), textOf(item));
-        // Text, TextEdit and TextInput number their render types alike.
-        QVERIFY2(item->property("renderType").toInt() == QQuickWindow::NativeTextRendering,
-                 qPrintable(name + QStringLiteral(" is drawn from distance fields")));
-        const QFont font = item->property("font").value<QFont>();
-        QVERIFY2(font.styleStrategy() & QFont::NoSubpixelAntialias,
-                 qPrintable(name + QStringLiteral(" is smoothed per colour channel")));
-        fields += item->inherits("QQuickTextInput") ? 1 : 0;
-    }
-    QVERIFY(items.size() > 20);
-    QVERIFY(fields > 0);
 }
 
 QTEST_MAIN(PlainTextTest)

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <QResource>
 
 #include <future>
@@ -60,21 +59,10 @@ void registerFonts() {
     } else if (registration.pending.valid()) {
         registration.pending.get();
     }
-    // One font for everything the app draws, tooltips and menus included, smoothed in grey
-    // wherever it is drawn (see drawTextNatively).
+    // One font for everything the app draws, tooltips and menus included.
     QFont font = QGuiApplication::font();
     font.setFamilies({QStringLiteral("Inter")});
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
     QGuiApplication::setFont(font);
-}
-
-// Text is drawn from glyphs the font engine rasterises at the size they are shown, not from
-// distance fields the scene graph computes glyph by glyph: a screen full of new text, like the
-// tabs' first frame, is drawn in much less time on a software-rendered screen, and small text
-// sits on the pixel grid like the rest of the desktop's. The glyphs are smoothed in grey (the
-// app font's style), for the same reasons as distance-field text is (see smoothTextInGrey).
-void drawTextNatively() {
-    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 
 // Small pictures (icons, logos) share one texture, by default as large as the screen rounded up
@@ -102,9 +90,8 @@ void returnLargeBlocks() {
 
 // Text is smoothed in grey rather than per colour channel: on a software-rendered screen the
 // per-channel program costs a scrolling list a sixth of its drawing time, and grey text looks
-// the same on high-density screens and over the app's many translucent surfaces. This is the
-// choice for text an item asks to have drawn from distance fields; the scene graph reads it when
-// the first window is made, and the environment can still choose.
+// the same on high-density screens and over the app's many translucent surfaces. The scene graph
+// reads the choice when the first window is made; the environment can still choose.
 void smoothTextInGrey() {
     if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
         qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
@@ -127,7 +114,6 @@ void prepareEngine(QQmlEngine& engine) {
     limitLogMessages();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerFonts();
-    drawTextNatively();
     limitTextureAtlas();
     returnLargeBlocks();
     // The module's files are in the resources under qrc:/Zawadio.

@@ -4,10 +4,9 @@ class QQmlEngine;
 
 namespace zawadio {
 
-// Readies a UI engine for the app's QML module: the Material style, the Inter font drawn natively
-// in grey, the module's import path, the network access for images and the filter of held keys;
-// from then on log messages are shortened to a sane length. Call before anything of the module is
-// loaded.
+// Readies a UI engine for the app's QML module: the Material style, the Inter font, the module's
+// import path, the network access for images and the filter of held keys; from then on log
+// messages are shortened to a sane length. Call before anything of the module is loaded.
 void prepareEngine(QQmlEngine& engine);
 
 // Registers the app's fonts on a helper thread; the first prepareEngine waits for it. Without
