@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The body of an activity screen: loading, the failure with "Try again", the empty view (with an

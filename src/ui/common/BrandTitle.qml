@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The product name as the title of the home tab: "Zawa" in brand navy (white on dark) and

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // A card the user can tap as a whole (tiles). Its `text` is what a screen reader announces.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // A vertically scrolling page body that stops at its ends, with a scroll bar, that keeps the

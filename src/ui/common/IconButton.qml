@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // A round button with an icon only: its `text` is the tooltip and what a screen reader says.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // Pull-to-refresh for a Flickable: dragging its content down past the top by `threshold` and

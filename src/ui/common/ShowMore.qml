@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The end of a list whose service has more pages: the outlined "Show more" button, or a spinner

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The home tab: the greeting, the figures, featured organisations and upcoming events, from one

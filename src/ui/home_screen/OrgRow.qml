@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // A horizontally scrolling row of organisation cards; a card opens its organisation's page.

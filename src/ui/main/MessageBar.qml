@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The floating message bar, drawn from `Messages`: above everything, never taking the focus or

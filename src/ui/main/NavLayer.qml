@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // One entry of the navigation stack on screen: a page that covers the window, or a bottom sheet

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The navigation of a wide window: the app icon, then the four destinations.

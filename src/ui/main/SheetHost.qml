@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zawadio
 
 // The panel of a bottom sheet: rounded at the top, as wide as the window up to 640 pixels, as
