@@ -16,10 +16,15 @@ Page {
         color: Theme.page
     }
 
-    header: TopBar {
-        title: App.t("account")
+    // Made once the tab is first shown, like its content.
+    header: TabContent {
+        sourceComponent: Component {
+            TopBar {
+                title: App.t("account")
 
-        BellButton {}
+                BellButton {}
+            }
+        }
     }
 
     AccountController {

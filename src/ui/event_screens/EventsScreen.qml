@@ -19,10 +19,15 @@ Page {
         color: Theme.page
     }
 
-    header: TopBar {
-        title: App.t("events")
+    // Made once the tab is first shown, like its content.
+    header: TabContent {
+        sourceComponent: Component {
+            TopBar {
+                title: App.t("events")
 
-        BellButton {}
+                BellButton {}
+            }
+        }
     }
 
     EventsController {

@@ -26,13 +26,18 @@ Page {
         color: Theme.page
     }
 
-    header: TopBar {
-        title: App.t("organisations")
+    // Made once the tab is first shown, like its content.
+    header: TabContent {
+        sourceComponent: Component {
+            TopBar {
+                title: App.t("organisations")
 
-        BellButton {}
-        Item {
-            width: 4
-            height: 1
+                BellButton {}
+                Item {
+                    width: 4
+                    height: 1
+                }
+            }
         }
     }
 
