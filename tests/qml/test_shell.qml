@@ -89,7 +89,8 @@ Item {
             window.width = 899
             const bar = findChild(shell, "bottomBar")
             verify(bar.visible)
-            verify(!findChild(shell, "navRail").visible)
+            // The navigation not in use goes.
+            tryVerify(function () { return findChild(shell, "navRail") === null })
             verify(findChild(bar, "tab-2").selected)
             verify(findChild(shell, "eventsScreen").visible)
             verify(root.screen === shell)
@@ -100,7 +101,7 @@ Item {
 
             window.width = 900
             verify(findChild(shell, "navRail").visible)
-            verify(!bar.visible)
+            tryVerify(function () { return findChild(shell, "bottomBar") === null })
             verify(findChild(findChild(shell, "navRail"), "tab-1").selected)
         }
 

@@ -54,7 +54,8 @@ Item {
             verify(findChild(home, "welcomeCard") !== null)
             compare(App.tab, 0)
             verify(findChild(root.screen, "navRail").visible)
-            verify(!findChild(root.screen, "bottomBar").visible)
+            // Only the navigation in use is made.
+            compare(findChild(root.screen, "bottomBar"), null)
             verify(findChild(root.screen, "homeScreen").visible)
             verify(!findChild(root.screen, "eventsScreen").visible)
             // Nobody is signed in: the bell takes no room.

@@ -25,15 +25,20 @@ Item {
                                    && orgsTab.directory.view !== ListState.Loading
                                    && eventsTab.controller.view !== ListState.Loading
 
-    NavRail {
+    // Only the navigation the width calls for is made; the other is made when the window
+    // crosses the line.
+    Loader {
         id: rail
-        visible: shell.wide
+        active: shell.wide
+        visible: active
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        tabs: shell.tabs
-        currentIndex: App.tab
-        onChosen: (index) => App.tab = index
+        sourceComponent: NavRail {
+            tabs: shell.tabs
+            currentIndex: App.tab
+            onChosen: (index) => App.tab = index
+        }
     }
 
     Rectangle {
@@ -68,14 +73,17 @@ Item {
         AccountScreen {}
     }
 
-    BottomNavBar {
+    Loader {
         id: bottomBar
-        visible: !shell.wide
+        active: !shell.wide
+        visible: active
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        tabs: shell.tabs
-        currentIndex: App.tab
-        onChosen: (index) => App.tab = index
+        sourceComponent: BottomNavBar {
+            tabs: shell.tabs
+            currentIndex: App.tab
+            onChosen: (index) => App.tab = index
+        }
     }
 }
