@@ -162,12 +162,18 @@ Item {
             tryCompare(findChild(account(), "row-language"), "text", "Language: English")
             compare(findChild(account(), "signOutButton").text, "Sign out")
 
+            // The window is cleared in the page colour of the theme: the tabs lie on it.
+            const window = root.Window.window
+            const lightPage = String(window.color)
+            verify(Qt.colorEqual(lightPage, Theme.page))
             activateRow("appearance")
             let dark = null
             tryVerify(function () { dark = findOnTop("theme-2"); return dark !== null })
             wait(300)
             mouseClick(dark)
             tryCompare(Theme, "targetDark", true)
+            tryVerify(function () { return Theme.dark && Qt.colorEqual(window.color, Theme.page) })
+            verify(!Qt.colorEqual(window.color, lightPage))
             tryCompare(Navigator, "depth", 0)
             tryCompare(findChild(account(), "row-appearance"), "text", "Appearance: Dark")
             verify(App.signedIn)

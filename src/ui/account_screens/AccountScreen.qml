@@ -12,9 +12,8 @@ Page {
     title: App.t("account")
     padding: 0
 
-    background: Rectangle {
-        color: Theme.page
-    }
+    // The window's page colour lies under the tabs.
+    background: null
 
     // Made once the tab is first shown, like its content.
     header: TabContent {

@@ -12,9 +12,8 @@ Page {
 
     readonly property alias controller: controller
 
-    background: Rectangle {
-        color: Theme.page
-    }
+    // The window's page colour lies under the tabs.
+    background: null
 
     header: TopBar {
         brand: true

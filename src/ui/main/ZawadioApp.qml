@@ -42,8 +42,15 @@ Page {
     Material.background: Theme.page
     Material.foreground: Theme.text
 
-    background: Rectangle {
-        color: Theme.page
+    // The window is cleared in the page colour and every screen lies on it, so the root and the
+    // tabs draw no window-sized background of their own: with software rendering each such
+    // layer costs the whole window's pixels in every frame. Pages opened over the tabs keep
+    // theirs, as they cover what lies under them.
+    background: null
+    Binding {
+        target: root.Window.window
+        property: "color"
+        value: Theme.page
     }
 
     // The screen and the layers of the navigation stack, in stack order.
@@ -61,11 +68,6 @@ Page {
             focus: true
             visible: above === null || (above.visible && above.seeThrough)
             enabled: above === null
-
-            Rectangle {
-                anchors.fill: parent
-                color: Theme.page
-            }
 
             Loader {
                 id: shellLoader

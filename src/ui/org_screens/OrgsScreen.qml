@@ -22,9 +22,8 @@ Page {
     // What the loader below made, untyped so its functions can be called.
     readonly property var tabContent: content.item
 
-    background: Rectangle {
-        color: Theme.page
-    }
+    // The window's page colour lies under the tabs.
+    background: null
 
     // Made once the tab is first shown, like its content.
     header: TabContent {
