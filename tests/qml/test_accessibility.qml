@@ -104,6 +104,14 @@ Item {
                 check(state + " " + names[tab] + " tab")
             }
             App.tab = 0
+            // A narrow window has the bottom bar in place of the rail, made when it narrows.
+            window.width = 899
+            tryVerify(function () {
+                const bar = findChild(root.screen, "bottomBar")
+                return bar !== null && bar.visible
+            })
+            check(state + " narrow window")
+            window.width = 1000
         }
 
         function pages(state) {
