@@ -183,6 +183,8 @@ Item {
             controller.pollInterval = 150
             mouseClick(findChild(sheet, "payButton"))
             tryCompare(controller, "step", DonateController.Done, 15000)
+            // The done step's controls are placed in the frame after the change.
+            waitForItemPolished(findChild(sheet, "doneView").parent)
             mouseClick(findChild(sheet, "closeDone"))
             tryVerify(function () { return root.topLayer === null })
 

@@ -70,9 +70,16 @@ Item {
             return field
         }
 
+        // Waits for the sheet to reach `step` and for its layout to place that step's controls:
+        // the step's controls are laid out in the frame after the change, and a click before
+        // that lands where they were.
+        function reachStep(sheet, step, timeout) {
+            tryCompare(findChild(sheet, "donateController"), "step", step, timeout)
+            waitForItemPolished(findChild(sheet, "doneView").parent)
+        }
+
         function test_completedPayment() {
             const sheet = openSheet()
-            const controller = findChild(sheet, "donateController")
             compare(sheet.title, App.t("donate_to").replace("{name}", orgLoader.answer.org.name))
             // On opening: 10000, its chip chosen, the pay button naming it; a guest's fields.
             compare(findChild(sheet, "amountField").text, "10000")
@@ -94,12 +101,12 @@ Item {
             // Enter in the amount field pays.
             mouseClick(findChild(sheet, "amountField"))
             keyClick(Qt.Key_Return)
-            tryCompare(controller, "step", DonateController.Waiting, 10000)
+            reachStep(sheet, DonateController.Waiting, 10000)
             verify(findChild(sheet, "waitingView").visible)
             verify(findChild(sheet, "waitingText").text.indexOf("0712345678") >= 0)
             verify(/^\d+:\d\d$/.test(findChild(sheet, "timeLeft").text))
 
-            tryCompare(controller, "step", DonateController.Done, 15000)
+            reachStep(sheet, DonateController.Done, 15000)
             verify(findChild(sheet, "doneView").visible)
             verify(findChild(sheet, "doneText").text !== "")
             // A guest is offered membership.
@@ -116,7 +123,7 @@ Item {
             fill(sheet, "nameField", "Juma")
             fill(sheet, "emailField", "juma@example.com")
             mouseClick(findChild(sheet, "payButton"))
-            tryCompare(controller, "step", DonateController.Failed, 15000)
+            reachStep(sheet, DonateController.Failed, 15000)
             verify(findChild(sheet, "failedView").visible)
             verify(findChild(sheet, "failedText").text !== "")
 
@@ -170,12 +177,12 @@ Item {
             fill(sheet, "phoneField", "0700000000")
             fill(sheet, "nameField", "Asha")
             mouseClick(findChild(sheet, "payButton"))
-            tryCompare(controller, "step", DonateController.Waiting, 10000)
+            reachStep(sheet, DonateController.Waiting, 10000)
             // "I have paid" asks at once; still pending.
             mouseClick(findChild(sheet, "paidButton"))
             wait(300)
             compare(controller.step, DonateController.Waiting)
-            tryCompare(controller, "step", DonateController.Failed, 10000)
+            reachStep(sheet, DonateController.Failed, 10000)
             compare(findChild(sheet, "failedText").text, App.t("pay_timeout"))
         }
 
@@ -185,7 +192,7 @@ Item {
             fill(sheet, "phoneField", "0700000000")
             fill(sheet, "nameField", "Asha")
             mouseClick(findChild(sheet, "payButton"))
-            tryCompare(controller, "step", DonateController.Waiting, 10000)
+            reachStep(sheet, DonateController.Waiting, 10000)
             keyClick(Qt.Key_Escape)
             compare(Navigator.depth, 0)
             compare(controller.open, false)
