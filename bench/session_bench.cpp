@@ -19,6 +19,7 @@
 #include "org_screens/org_directory.h"
 #include "org_screens/org_page.h"
 #include "org_screens/orgs.h"
+#include "platform/heap_headroom.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -579,6 +580,9 @@ int main(int argc, char* argv[]) {
             view->setInitialProperties(
                 {{QStringLiteral("model"), count}, {QStringLiteral("cellHeight"), cellHeight}});
             view->setSource(QUrl(QStringLiteral("qrc:/bench/BareList.qml")));
+            // The app gives its start-up heap headroom back once its shell is loaded, before any
+            // scrolling; the bare list scrolls with the same allocator habits.
+            zawadio::releaseHeapHeadroom();
             co_return view->status() == QQuickView::Ready;
         };
         run = [&] { return driver.scrollBare(); };

@@ -5,6 +5,7 @@
 #include "main/app_links.h"
 #include "main/engine_setup.h"
 #include "navigation/desktop_alerts.h"
+#include "platform/heap_headroom.h"
 #include "platform/window_attention.h"
 #include "platform/window_placement.h"
 
@@ -15,6 +16,7 @@
 namespace zawadio {
 
 void prepareProcess() {
+    keepHeapHeadroom();
     smoothTextInGrey();
 }
 
@@ -37,6 +39,7 @@ QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
     keepPlacement(view, state.store());
 
     view->setResizeMode(QQuickView::SizeRootObjectToView);
+    whenShellLoaded(view, &releaseHeapHeadroom);
     view->setSource(QUrl(QString::fromLatin1(rootAddress)));
     if (view->status() != QQuickView::Ready || !view->rootObject()) {
         for (const QQmlError& error : view->errors())

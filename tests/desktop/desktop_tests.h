@@ -7,3 +7,4 @@ class QObject;
 QObject* newAppLinksTest();
 QObject* newDesktopAlertsTest();
 QObject* newWindowPlacementTest();
+QObject* newHeapHeadroomTest();

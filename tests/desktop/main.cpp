@@ -10,5 +10,6 @@ using namespace zawadio::testing;
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     return runTestClasses(argc, argv, service().baseUrl(), QStringLiteral("en"),
-                          {newAppLinksTest, newDesktopAlertsTest, newWindowPlacementTest});
+                          {newAppLinksTest, newDesktopAlertsTest, newWindowPlacementTest,
+                           newHeapHeadroomTest});
 }
