@@ -19,7 +19,7 @@
 #include "org_screens/org_directory.h"
 #include "org_screens/org_page.h"
 #include "org_screens/orgs.h"
-#include "platform/heap_headroom.h"
+#include "platform/heap_habits.h"
 
 #include <QDir>
 #include <QElapsedTimer>

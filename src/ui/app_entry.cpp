@@ -5,7 +5,7 @@
 #include "main/app_links.h"
 #include "main/engine_setup.h"
 #include "navigation/desktop_alerts.h"
-#include "platform/heap_headroom.h"
+#include "platform/heap_habits.h"
 #include "platform/window_attention.h"
 #include "platform/window_placement.h"
 

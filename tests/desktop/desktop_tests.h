@@ -7,4 +7,4 @@ class QObject;
 QObject* newAppLinksTest();
 QObject* newDesktopAlertsTest();
 QObject* newWindowPlacementTest();
-QObject* newHeapHeadroomTest();
+QObject* newHeapHabitsTest();

@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     return runTestClasses(argc, argv, service().baseUrl(), QStringLiteral("en"),
                           {newAppLinksTest, newDesktopAlertsTest, newWindowPlacementTest,
-                           newHeapHeadroomTest});
+                           newHeapHabitsTest});
 }

@@ -3,6 +3,7 @@
 #include "common/image_network.h"
 #include "common/log_limit.h"
 #include "main/held_key_filter.h"
+#include "platform/heap_habits.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -13,10 +14,6 @@
 
 #include <future>
 #include <system_error>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace zawadio {
 
@@ -73,17 +70,6 @@ void limitTextureAtlas() {
     for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "512");
-}
-
-// Pictures are decoded into and uploaded from large blocks of memory that live briefly (a cover
-// is over half a megabyte). The C library would serve such blocks from its heap after the first
-// one is freed, and a heap with holes between live blocks is not given back to the system: the
-// app would grow page by page over a long session. Blocks of 128 kB and more are mapped and
-// unmapped one by one instead.
-void returnLargeBlocks() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/heap_headroom.h"
+#include "platform/heap_habits.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -18,7 +18,7 @@ namespace {
 #if defined(__GLIBC__)
 // While the window is made and its first frames drawn, the QML engine and the render thread
 // allocate and free large blocks in bursts. By default the allocator returns every free stretch
-// above 128 KB at the top of a heap to the system, and the next burst faults the same pages in
+// above 128 kB at the top of a heap to the system, and the next burst faults the same pages in
 // again: thousands of page faults during start-up, each costly (more so in virtual machines).
 // With headroom, up to this much free memory stays at the top of each heap and heaps grow by as
 // much at a time; pages never touched cost nothing.
@@ -28,6 +28,16 @@ constexpr int usualHeadroom = 128 * 1024;
 #endif
 
 } // namespace
+
+// Pictures are decoded into and uploaded from large blocks of memory that live briefly (a cover
+// is over half a megabyte). The C library would serve such blocks from its heap after the first
+// one is freed, and a heap with holes between live blocks is not given back to the system: the
+// app would grow page by page over a long session.
+void returnLargeBlocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void keepHeapHeadroom() {
 #if defined(__GLIBC__)

@@ -2,7 +2,7 @@
 // hand-back waits for a frame drawn with the root's `shellLoaded` true, and happens once.
 
 #include "desktop/desktop_tests.h"
-#include "platform/heap_headroom.h"
+#include "platform/heap_habits.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -11,7 +11,7 @@
 
 using namespace zawadio;
 
-class HeapHeadroomTest : public QObject {
+class HeapHabitsTest : public QObject {
     Q_OBJECT
 
     // A root like the app's, with its start-up flag, and a view that draws it.
@@ -78,8 +78,8 @@ private slots:
     }
 };
 
-QObject* newHeapHeadroomTest() {
-    return new HeapHeadroomTest;
+QObject* newHeapHabitsTest() {
+    return new HeapHabitsTest;
 }
 
-#include "test_heap_headroom.moc"
+#include "test_heap_habits.moc"
