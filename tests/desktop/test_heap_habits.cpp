@@ -4,7 +4,6 @@
 #include "desktop/desktop_tests.h"
 #include "platform/heap_habits.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
