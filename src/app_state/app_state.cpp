@@ -213,37 +213,65 @@ QCoro::Task<> AppState::hello() {
 // --- the signed-in user
 
 QCoro::Task<> AppState::refresh() {
+    const LoadTickets::Ticket ticket = m_meLoads.take();
     const QJsonObject answer = co_await m_api->get(QStringLiteral("me"));
-    setMe(answer);
+    if (m_meLoads.wanted(ticket))
+        applyMe(answer);
 }
 
-QCoro::Task<> AppState::refreshQuietly() {
-    const bool wasSignedIn = signedIn();
-    const int unread = notificationCount();
+QCoro::Task<> AppState::refreshQuietly(bool announceRise) {
+    const LoadTickets::Ticket ticket = m_meLoads.take();
     try {
-        co_await refresh();
-        // Only news for the same user counts: a sign-in in between brings its own count.
-        if (wasSignedIn && signedIn() && notificationCount() > unread)
+        const QJsonObject answer = co_await m_api->get(QStringLiteral("me"));
+        if (!m_meLoads.wanted(ticket))
+            co_return;
+        // Only news for the same user counts: a sign-in brings its own count.
+        const bool wasSignedIn = signedIn();
+        const int unread = notificationCount();
+        const quint64 session = m_session;
+        applyMe(answer);
+        if (announceRise && wasSignedIn && session == m_session && notificationCount() > unread)
             emit unreadRose(notificationCount() - unread);
     } catch (const ApiException& failure) {
-        if (failure.sessionEnded)
+        // The end of a session that is already over says nothing about the current one.
+        if (failure.sessionEnded && m_meLoads.sameSession(ticket))
             signedOut();
     }
 }
 
 void AppState::setMe(const QJsonObject& answer) {
-    m_user = records::optionalObject(answer, QStringLiteral("user"));
+    m_meLoads.userChanged();
+    applyMe(answer);
+}
+
+void AppState::applyMe(const QJsonObject& answer) {
+    std::optional<QJsonObject> user = records::optionalObject(answer, QStringLiteral("user"));
+    const auto id = [](const std::optional<QJsonObject>& record) {
+        return record ? std::optional(records::shown(*record, QStringLiteral("id")))
+                      : std::nullopt;
+    };
+    if (id(user) != id(m_user))
+        startSession();
+    m_user = std::move(user);
     m_counts = records::object(answer, QStringLiteral("counts"));
     emit changed();
 }
 
+void AppState::startSession() {
+    ++m_session;
+    m_meLoads.userChanged();
+}
+
 void AppState::signedOut() {
+    startSession();
     m_user.reset();
     m_counts = QJsonObject();
     emit changed();
 }
 
 QCoro::Task<> AppState::logout() {
+    // Signed out from the moment the user confirmed: nothing asked before comes back.
+    startSession();
     try {
         co_await m_api->post(QStringLiteral("logout"));
     } catch (const ApiException&) {
@@ -260,6 +288,8 @@ QCoro::Task<> AppState::logout() {
         m_storeFailed = true;
     m_api->setToken(std::nullopt);
     m_tokenKept = false;
+    // Loads asked with the old token while the service was signing it out are dropped too.
+    startSession();
     m_user.reset();
     m_counts = QJsonObject();
     setTab(0);
@@ -279,6 +309,8 @@ QCoro::Task<> AppState::logout() {
 }
 
 void AppState::setCount(const QString& key, const QJsonValue& value) {
+    // The user's own change (notifications read): a `me` asked before it would undo it.
+    m_meLoads.userChanged();
     m_counts.insert(key, value);
     emit changed();
 }
@@ -387,8 +419,8 @@ void AppState::runLogout() {
     fireAndForget(logout());
 }
 
-void AppState::runRefreshQuietly() {
-    fireAndForget(refreshQuietly());
+void AppState::runRefreshQuietly(bool announceRise) {
+    fireAndForget(refreshQuietly(announceRise));
 }
 
 } // namespace zawadio

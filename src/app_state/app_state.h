@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/zawa_api.h"
+#include "app_state/load_tickets.h"
 #include "build_info.h"
 #include "store/store.h"
 
@@ -76,6 +77,9 @@ public:
     ThemeMode themeMode() const { return m_themeMode; }
     bool updateClosed() const { return m_updateClosed; }
     QString lang() const { return m_api->lang(); }
+    // The session generation: a sign-in or a sign-out starts a new one. Answers asked in an
+    // older one are not applied (see LoadTickets).
+    quint64 session() const { return m_session; }
 
     bool mustUpdate() const;
     bool updateAvailable() const;
@@ -98,9 +102,18 @@ public:
 
     // --- operations
     QCoro::Task<> start();
+    // Reload the signed-in user. An answer is applied only while it is the newest `me` asked for,
+    // nothing changed the user since (a sign-in, a sign-out, a profile edit) and the session is
+    // the one that asked.
     QCoro::Task<> refresh();
-    QCoro::Task<> refreshQuietly();
+    // `announceRise` false: a rise of the unread count it finds is already known to the user
+    // (the notice of the payment that caused it), so `unreadRose` is not emitted.
+    QCoro::Task<> refreshQuietly(bool announceRise = true);
+    // The user record from the answer to the user's own act (sign-in, registration, a profile
+    // edit): it wins over any `me` answer still on its way. A different user, or a change
+    // between signed in and signed out, starts a new session.
     void setMe(const QJsonObject& answer);
+    // The user is signed out locally; a new session starts.
     Q_INVOKABLE void signedOut();
     QCoro::Task<> logout();
     QCoro::Task<> setTheme(ThemeMode mode);
@@ -123,7 +136,7 @@ public:
     Q_INVOKABLE void chooseTheme(ThemeMode mode);
     Q_INVOKABLE void chooseLang(const QString& code);
     Q_INVOKABLE void runLogout();
-    Q_INVOKABLE void runRefreshQuietly();
+    Q_INVOKABLE void runRefreshQuietly(bool announceRise = true);
 
 signals:
     void changed();
@@ -144,6 +157,11 @@ private:
     void giveStoreWarning(const QString& key);
     // newToken without the report of a store failure.
     QCoro::Task<> newSession();
+    // Takes the user and the counters from a `me`-shaped answer; a new session starts when the
+    // signed-in user is not the one before.
+    void applyMe(const QJsonObject& answer);
+    // A sign-in or sign-out: answers asked before it are dropped.
+    void startSession();
 
     Store m_store;
     ZawaApi* m_api;
@@ -155,6 +173,9 @@ private:
     int m_tab = 0;
     ThemeMode m_themeMode = ThemeMode::System;
     bool m_updateClosed = false;
+    quint64 m_session = 0;
+    // The loads of the signed-in user (`me`).
+    LoadTickets m_meLoads{*this};
     // Whether the token in use is the one in the credential store.
     bool m_tokenKept = false;
     // The credential store failed since the last report.

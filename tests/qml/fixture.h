@@ -25,6 +25,7 @@ public:
     ~DemoService() override;
 
     QString baseUrl() const;
+    quint16 port() const { return m_port; }
     bool running() const { return m_process.state() == QProcess::Running; }
 
     // Starts the service with extra options ("--min-build", "4"); true once it answers.

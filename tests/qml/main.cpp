@@ -1,6 +1,7 @@
 #include "qml/access_tree.h"
 #include "qml/fixture.h"
 #include "qml/navigator_probe.h"
+#include "qml/relay.h"
 
 #include "app_state/app_state.h"
 #include "main/engine_setup.h"
@@ -13,18 +14,23 @@
 using namespace zawadio;
 
 // Gives every flow a fresh application state on a memory credential store and a private
-// preferences file, pointed at the demo service, which the flow starts when it wants it.
+// preferences file, pointed at the demo service, which the flow starts when it wants it. With
+// ZAWADIO_QML_RELAY set the app talks to the service through a relay that can keep an answer
+// back (`Relay` in the flow).
 class Setup : public QObject {
     Q_OBJECT
 
 public slots:
     void applicationAvailable() {
         m_service = new DemoService(this);
+        m_relay = new Relay(m_service->port(), this);
+        const QString address =
+            qEnvironmentVariableIsSet("ZAWADIO_QML_RELAY") ? m_relay->baseUrl() : m_service->baseUrl();
         auto secrets = std::make_unique<MemorySecretStore>();
         m_store = new CredentialStore(secrets.get(), this);
         AppState::install(std::make_unique<AppState>(std::move(secrets),
                                                      m_home.filePath(QStringLiteral("prefs.ini")),
-                                                     QUrl(m_service->baseUrl())));
+                                                     QUrl(address)));
         auto launcher = std::make_unique<RecordingLauncher>();
         m_launcher = launcher.get();
         PlatformServices::registerUrlLauncher(std::move(launcher));
@@ -41,6 +47,7 @@ public slots:
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Keyboard", new Keyboard(this));
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "AccessTree", new AccessTree(this));
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Files", new Files(this));
+        qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Relay", m_relay);
     }
 
     void cleanupTestCase() { m_service->stop(); }
@@ -48,6 +55,7 @@ public slots:
 private:
     QTemporaryDir m_home;
     DemoService* m_service = nullptr;
+    Relay* m_relay = nullptr;
     CredentialStore* m_store = nullptr;
     RecordingLauncher* m_launcher = nullptr;
 };

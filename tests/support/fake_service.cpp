@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace zawadio::testing {
 
 namespace {
@@ -254,16 +256,30 @@ void FakeService::serveNext(Connection* connection) {
     emit requestReceived(request);
 
     Answer answer = answerFor(request);
+    if (m_holdNext.removeOne(request.action()))
+        answer.held = true;
     if (request.header("Connection").toLower() == "close")
         answer.closeAfter = true;
     connection->answering = true;
     if (answer.hang)
         return;
+    if (answer.held) {
+        m_held.append({QPointer<QObject>(connection), answer});
+        return;
+    }
     if (answer.delay.count() > 0) {
         QTimer::singleShot(answer.delay, Qt::PreciseTimer, connection,
                            [this, connection, answer] { writeAnswer(connection, answer); });
     } else {
         writeAnswer(connection, answer);
+    }
+}
+
+void FakeService::releaseHeld() {
+    const QList<Held> held = std::exchange(m_held, {});
+    for (const Held& kept : held) {
+        if (kept.connection)
+            writeAnswer(static_cast<Connection*>(kept.connection.data()), kept.answer);
     }
 }
 

@@ -5,9 +5,11 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -68,6 +70,13 @@ public:
     // Closes every open connection from the server side.
     void closeAllConnections();
 
+    // Keeps back the answer to the next request for this action.
+    void holdNext(const QString& action) { m_holdNext.append(action); }
+    // The answers kept back (Answer::held) and not yet released.
+    int heldCount() const { return int(m_held.size()); }
+    // Sends the answers kept back, oldest first.
+    void releaseHeld();
+
 signals:
     void requestReceived(const zawadio::testing::RecordedRequest& request);
     void connectionClosedByPeer(int connection);
@@ -89,6 +98,12 @@ private:
     QList<Connection*> m_connections;
     QList<int> m_closedByPeer;
     int m_connectionsAccepted = 0;
+    struct Held {
+        QPointer<QObject> connection;
+        Answer answer;
+    };
+    QList<Held> m_held;
+    QStringList m_holdNext;
 };
 
 } // namespace zawadio::testing

@@ -51,6 +51,9 @@ struct Answer {
     bool closeAfter = false;
     // Never answer; the connection stays open until the client closes it.
     bool hang = false;
+    // Kept back until the test releases it (FakeService::releaseHeld): an answer that arrives
+    // late, after answers to requests sent later.
+    bool held = false;
 
     static Answer json(int status, const QJsonObject& object);
     static Answer text(int status, const QByteArray& contentType, const QByteArray& body);

@@ -13,9 +13,12 @@ namespace {
 const QString unreadCounter = QStringLiteral("notifications");
 
 QCoro::Task<> markAllRead() {
+    const quint64 session = app().session();
     try {
         co_await app().api().post(QStringLiteral("notifications_read"));
-        app().setCount(unreadCounter, 0);
+        // Read in the session that asked; a new session has counters of its own.
+        if (app().session() == session)
+            app().setCount(unreadCounter, 0);
     } catch (const ApiException&) {
         // The counter keeps its value; the next load asks again.
     }

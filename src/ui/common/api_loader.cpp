@@ -120,8 +120,18 @@ QCoro::Task<> ApiLoader::reloadTask() {
 void ApiLoader::patchAnswer(const std::function<void(QJsonObject&)>& change) {
     if (!m_answer)
         return;
+    // Answers asked before the change would undo it.
+    m_loads.userChanged();
     change(*m_answer);
     emit changed();
+}
+
+bool ApiLoader::stillWanted(const LoadTickets::Ticket& ticket) {
+    if (m_loads.wanted(ticket))
+        return true;
+    if (m_loads.newest(ticket))
+        fireAndForget(load());
+    return false;
 }
 
 QCoro::Task<> ApiLoader::load() {
@@ -132,18 +142,22 @@ QCoro::Task<> ApiLoader::load() {
     QPointer<ApiLoader> self(this);
     // Read now: an ended sign-in signs out even when the loader is gone by the time it fails.
     const bool signOut = m_signOutOnEndedSession;
+    const LoadTickets::Ticket ticket = m_loads.take();
     try {
         QJsonObject answer = co_await loadFunction();
-        if (!self)
+        if (!self || !stillWanted(ticket))
             co_return;
         m_answer = std::move(answer);
         m_error.reset();
         m_offline = false;
         emit changed();
     } catch (const ApiException& failure) {
-        if (failure.sessionEnded && signOut)
+        // Judged before the sign-out below, which starts a new session of its own.
+        const bool wanted = self && stillWanted(ticket);
+        // Only the session that asked can have ended: a sign-in since has a session of its own.
+        if (failure.sessionEnded && signOut && ticket.session == app().session())
             app().signedOut();
-        if (!self)
+        if (!wanted)
             co_return;
         m_error = failure.message;
         m_offline = failure.message == app().api().noConnection();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_state/load_tickets.h"
+
 #include <QJSValue>
 #include <QJsonObject>
 #include <QObject>
@@ -36,6 +38,11 @@ namespace zawadio {
 // A screen whose own actions change what it shows (joining an organisation changes the
 // membership in its answer) patches the held answer with `patchAnswer` instead of loading it
 // again.
+//
+// Loads overlap (a reload while the first load runs, a retry): only the answer of the newest
+// load is applied, never one asked before a patch, and never one asked before a sign-in or
+// sign-out. When the newest answer is dropped only because the session changed, the loader asks
+// again for the new session, so the screen does not wait for nothing.
 class ApiLoader : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -109,6 +116,9 @@ private:
     LoadFunction currentLoadFunction() const;
 
     void retryWhenBackOnline();
+    // Whether the answer of this load may be applied; asks again when the newest load belongs
+    // to a session that has ended.
+    bool stillWanted(const LoadTickets::Ticket& ticket);
 
     LoadFunction m_load;
     QString m_action;
@@ -116,6 +126,7 @@ private:
     bool m_started = false;
     bool m_complete = false;
     bool m_signOutOnEndedSession = true;
+    LoadTickets m_loads;
     std::optional<QJsonObject> m_answer;
     std::optional<QString> m_error;
     // The failure on screen is the connection error.

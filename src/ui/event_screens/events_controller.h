@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_state/load_tickets.h"
 #include "common/list_state.h"
 #include "common/record_list.h"
 
@@ -20,8 +21,11 @@ namespace zawadio {
 //
 // Every load asks the service for `events` with `when`, `page` and, when there is a search text,
 // `q`. A first page replaces the list, a further page ("Show more") is appended. Loads are not
-// queued: each answer is applied as it arrives, and nothing arrives once the controller is gone.
-// A failure shows only while the list is empty; otherwise the list stays as it was.
+// queued or cancelled, but only the answer of the load started last is applied: an answer
+// overtaken by a segment change, a search, a refresh or another "Show more" is dropped, and so
+// is one asked before a sign-in or sign-out (when it was the newest, its page is asked again).
+// Nothing arrives once the controller is gone. A failure shows only while the list is empty;
+// otherwise the list stays as it was.
 class EventsController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -83,6 +87,8 @@ signals:
 
 private:
     void applySearch();
+    // Whether the answer of this load may be applied.
+    bool stillWanted(const LoadTickets::Ticket& ticket, bool next);
 
     RecordList m_records;
     QTimer m_searchTimer;
@@ -94,6 +100,7 @@ private:
     std::optional<QString> m_error;
     bool m_started = false;
     int m_refreshes = 0;
+    LoadTickets m_loads;
 };
 
 } // namespace zawadio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/zawa_api.h"
+#include "app_state/load_tickets.h"
 #include "common/list_state.h"
 #include "common/record_list.h"
 
@@ -26,7 +27,8 @@ namespace zawadio {
 //
 // Overlapping loads: only the answer of the load started last is applied. An answer to an
 // earlier request (a search typed further, a "Show more" overtaken by a new search) is dropped,
-// so the list always matches the type, text and category last asked for.
+// so the list always matches the type, text and category last asked for. An answer asked before
+// a sign-in or sign-out is dropped too; when it was the newest, its page is asked again.
 class OrgDirectory : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -95,13 +97,15 @@ private:
     // The `orgs` query for the first or the next page (built outside the coroutine: GCC 12
     // cannot brace-initialise from string literals inside one).
     Query request(bool nextPage) const;
+    // Whether the answer of this load may be applied.
+    bool stillWanted(const LoadTickets::Ticket& ticket, bool nextPage);
 
     RecordList m_records{RecordList::Ending::MoreCell};
     QTimer m_searchTimer;
     QString m_pendingSearch;
     bool m_started = false;
-    // Counts the loads started; only the latest one's answer is applied.
-    quint64 m_latestLoad = 0;
+    // Only the latest load's answer is applied, and only in the session that asked.
+    LoadTickets m_loads;
 
     QString m_type;
     QString m_query;
