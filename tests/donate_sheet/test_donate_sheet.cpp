@@ -4,6 +4,7 @@
 #include "donate_sheet/donate_controller.h"
 #include "donate_sheet/manual_accounts_model.h"
 #include "common/messages.h"
+#include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"
 #include "platform/platform_services.h"
 #include "platform/window_attention.h"
@@ -97,6 +98,18 @@ struct Sheet {
     std::optional<QCoro::Task<bool>> result;
 };
 
+// The desktop notices posted, by their summary.
+class RecordingNotifier : public DesktopNotifier {
+public:
+    explicit RecordingNotifier(QStringList& posted) : m_posted(posted) {}
+    void notify(const QString& summary, const QString&, std::function<void()>) override {
+        m_posted.append(summary);
+    }
+
+private:
+    QStringList& m_posted;
+};
+
 class RecordingClipboard : public Clipboard {
 public:
     void setText(const QString& text) override { texts.append(text); }
@@ -142,6 +155,7 @@ private slots:
     void answerWithoutPaymentWaitsWithoutRequests();
     void finalStatus_data();
     void finalStatus();
+    void onePaymentOneNotice();
     void closingStopsRequests_data();
     void closingStopsRequests();
     void lateAnswersChangeNothing_data();
@@ -668,6 +682,35 @@ void DonateSheetTest::finalStatus() {
         QTRY_COMPARE(count("me"), 1);
     QTest::qWait(50);
     QCOMPARE(count("me"), step == DonateController::Step::Done ? 1 : 0);
+}
+
+// A completed payment brings the user one unread notification: the desktop hears of it once.
+void DonateSheetTest::onePaymentOneNotice() {
+    QStringList notices;
+    PlatformServices::registerNotifier(std::make_unique<RecordingNotifier>(notices));
+    setAppActiveCheck([] { return false; });
+    // The program makes the same connection when the app starts.
+    const auto rises = connect(&app(), &AppState::unreadRose, this, &noticeNewNotifications);
+    const auto restore = qScopeGuard([rises] {
+        disconnect(rises);
+        setAppActiveCheck({});
+        PlatformServices::registerNotifier(nullptr);
+    });
+    QJsonObject before = signedIn("0712345678");
+    before.insert("counts", QJsonObject{{"notifications", 2}});
+    app().setMe(before);
+    QJsonObject after = before;
+    after.insert("counts", QJsonObject{{"notifications", 3}});
+    answer("me", {ok(after)});
+    answer("donate_status", {statusAnswer("completed")});
+    Presenter presenter;
+    Sheet sheet(presenter);
+    sheet.controller->setPollInterval(3'600'000);
+    QVERIFY(payAndWait(*sheet.controller));
+    await(sheet.controller->check());
+
+    QTRY_COMPARE(app().notificationCount(), 3);
+    QCOMPARE(notices, QStringList{"Your donation was received."});
 }
 
 // --- closing

@@ -275,13 +275,13 @@ void DonateController::setPayment(std::optional<QString> payment) {
     emit paymentChanged();
 }
 
-void DonateController::finishWaiting(Step step, bool timedOut) {
+bool DonateController::finishWaiting(Step step, bool timedOut) {
     m_pollTimer.stop();
     m_countdown.stop();
     setStep(step);
     askForAttention(this);
     // The service's own words stay in the sheet; the notification says it in the app's words.
-    noticePaymentOutcome(step == Step::Done, timedOut);
+    return noticePaymentOutcome(step == Step::Done, timedOut);
 }
 
 void DonateController::shutdown() {
@@ -414,8 +414,10 @@ QCoro::Task<> DonateController::check() {
     const QString message = records::text(answer, QStringLiteral("message"));
     if (status == QLatin1String("completed")) {
         setResult(message, records::text(answer, QStringLiteral("membership"), noMembership));
-        finishWaiting(Step::Done);
-        app().runRefreshQuietly();
+        const bool noticed = finishWaiting(Step::Done);
+        // One payment, one notice: the unread notification the payment brought is not
+        // announced again when the desktop was already told of the payment.
+        app().runRefreshQuietly(!noticed);
     } else if (status == QLatin1String("failed") || status == QLatin1String("cancelled")) {
         setResult(message.isEmpty() ? app().t("pay_failed") : message, m_membership);
         finishWaiting(Step::Failed);

@@ -191,7 +191,8 @@ private:
     void setResult(const QString& message, const QString& membership);
     void setPayment(std::optional<QString> payment);
     // Stops waiting for the payment; `timedOut` when the time limit ended it.
-    void finishWaiting(Step step, bool timedOut = false);
+    // Returns whether the outcome was posted as a desktop notice.
+    bool finishWaiting(Step step, bool timedOut = false);
     std::chrono::milliseconds elapsed() const;
 
     QPointer<ApiLoader> m_orgLoader;

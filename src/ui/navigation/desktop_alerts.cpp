@@ -22,11 +22,12 @@ bool appActive() {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-void post(const QString& summary, const QString& body, std::function<void()> activated) {
+bool post(const QString& summary, const QString& body, std::function<void()> activated) {
     DesktopNotifier* notifier = PlatformServices::notifier();
     if (!notifier || appActive())
-        return;
+        return false;
     notifier->notify(summary, body, std::move(activated));
+    return true;
 }
 
 } // namespace
@@ -44,13 +45,13 @@ void noticeNewNotifications(int added) {
     });
 }
 
-void noticePaymentOutcome(bool completed, bool timedOut) {
+bool noticePaymentOutcome(bool completed, bool timedOut) {
     const QString summary =
         app().t(completed ? QStringLiteral("donation_received") : QStringLiteral("not_paid"));
     const QString body = completed ? QString()
                                    : app().t(timedOut ? QStringLiteral("pay_timeout")
                                                       : QStringLiteral("pay_failed"));
-    post(summary, body, [] { bringToFront(appWindow()); });
+    return post(summary, body, [] { bringToFront(appWindow()); });
 }
 
 void setAppActiveCheck(std::function<bool()> check) {

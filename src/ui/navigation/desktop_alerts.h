@@ -16,8 +16,8 @@ void noticeNewNotifications(int added);
 
 // A payment the donation sheet was waiting for completed (`completed`), did not go through, or
 // got no answer in time (`timedOut`). Clicking it brings the window, with the sheet on it, to
-// the front.
-void noticePaymentOutcome(bool completed, bool timedOut = false);
+// the front. Returns whether a notice was posted.
+bool noticePaymentOutcome(bool completed, bool timedOut = false);
 
 // Whether the user is looking at the app: by default, whether one of its windows is active.
 // Tests put their own answer in place; an empty function restores the default.
