@@ -32,6 +32,8 @@ private slots:
     void unknownScreenAnswersFalseAtOnce();
     void confirmOpensTheQuestionDialog();
     void bellOpensTheNotificationsScreen();
+    void notificationsScreenIsOpenedOnce_data();
+    void notificationsScreenIsOpenedOnce();
 };
 
 void NavigatorTest::pageClosingItselfWithTrueAnswersTrue() {
@@ -164,6 +166,42 @@ void NavigatorTest::bellOpensTheNotificationsScreen() {
     QVERIFY(presenter.sources.value(presenter.opened.first())
                 .toString()
                 .endsWith(QStringLiteral("/NotificationsScreen.qml")));
+}
+
+// A second press of the bell, or a second click on a desktop notice, finds the notifications
+// screen open: it is brought to the top, never opened twice. A sheet above it (a payment under
+// way) is not thrown away for it.
+void NavigatorTest::notificationsScreenIsOpenedOnce_data() {
+    QTest::addColumn<QStringList>("above"); // what was opened after the notifications screen
+    QTest::addColumn<QStringList>("after"); // the screens open after the second request
+    const QString notifications = QStringLiteral("NotificationsScreen.qml");
+    QTest::newRow("on top") << QStringList{} << QStringList{notifications};
+    QTest::newRow("pages above") << QStringList{page, page} << QStringList{notifications};
+    QTest::newRow("a sheet above")
+        << QStringList{page, sheet} << QStringList{notifications, "Page.qml", "Sheet.qml"};
+}
+
+void NavigatorTest::notificationsScreenIsOpenedOnce() {
+    QFETCH(QStringList, above);
+    QFETCH(QStringList, after);
+    Navigator navigator(nullptr);
+    FakePresenter presenter(navigator);
+    navigator.showNotifications();
+    for (const QString& screen : above) {
+        if (screen == sheet)
+            navigator.openSheet(screen);
+        else
+            navigator.open(screen);
+    }
+    navigator.showNotifications();
+    QCOMPARE(presenter.opened.size(), 1 + above.size());
+    QStringList open;
+    for (int entry : std::as_const(presenter.opened)) {
+        if (!presenter.closed.contains(entry))
+            open.append(presenter.sources.value(entry).fileName());
+    }
+    QCOMPARE(open, after);
+    QCOMPARE(navigator.depth(), after.size());
 }
 
 QTEST_MAIN(NavigatorTest)

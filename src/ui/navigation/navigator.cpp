@@ -8,6 +8,8 @@
 #include <QJSEngine>
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace zawadio {
 
 namespace {
@@ -59,7 +61,7 @@ std::shared_ptr<Navigator::Answer> Navigator::openEntry(Kind kind, const QString
         return answer;
     }
     const int id = m_nextId++;
-    m_stack.append(Entry{id, kind, nullptr, answer});
+    m_stack.append(Entry{id, kind, source, nullptr, answer});
     emit depthChanged();
     emit openRequested(id, kind, source, properties);
     return answer;
@@ -106,6 +108,17 @@ void Navigator::openDialog(const QString& dialog, const QVariantMap& properties)
 }
 
 void Navigator::showNotifications() {
+    const QUrl screen = resolve(QStringLiteral("NotificationsScreen"));
+    for (qsizetype i = m_stack.size() - 1; i >= 0; --i) {
+        if (m_stack[i].source != screen)
+            continue;
+        const bool onlyPagesAbove =
+            std::all_of(m_stack.cbegin() + i + 1, m_stack.cend(),
+                        [](const Entry& entry) { return entry.kind == Kind::Page; });
+        if (onlyPagesAbove && i + 1 < m_stack.size())
+            closeFrom(i + 1, false, true);
+        return;
+    }
     open(QStringLiteral("NotificationsScreen"));
 }
 

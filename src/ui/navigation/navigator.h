@@ -63,7 +63,9 @@ public:
     Q_INVOKABLE void close(QObject* from, bool result = false);
     // Closes whatever is on top, without an answer.
     Q_INVOKABLE void back();
-    // The notifications bell: opens the notifications screen.
+    // The notifications bell, or a click on a desktop notice: shows the notifications screen.
+    // When it is open already it is not opened again: the pages above it close, so it is on
+    // top; a sheet or dialog above it (a payment under way) stays, with the screen below it.
     Q_INVOKABLE void showNotifications();
 
     int depth() const { return int(m_stack.size()); }
@@ -111,6 +113,7 @@ private:
     struct Entry {
         int id = 0;
         Kind kind = Kind::Page;
+        QUrl source;
         QPointer<QObject> item;
         std::shared_ptr<Answer> answer;
     };
