@@ -58,6 +58,8 @@ private slots:
     void smallestVersionAtLevelLow();
     void savedPicturesDecodeAndCarryTheLink_data();
     void savedPicturesDecodeAndCarryTheLink();
+    void pickedFormatAndTypedNameDecideTheFile_data();
+    void pickedFormatAndTypedNameDecideTheFile();
     void copyLinkFillsClipboardClosesSheetAndSaysSo();
     void suggestedFileIsInPicturesOrHome();
 };

@@ -10,6 +10,7 @@
 #include "org_screens/qr_picture.h"
 #include "platform/platform_services.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
@@ -182,6 +183,47 @@ void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
         QVERIFY(shown.save(flat));
         QCOMPARE(readOnce(flat), link);
     }
+}
+
+// The platform's save dialog, as the portal's behaves: it starts with the suggested name and
+// keeps whatever name is in its field when another format is picked in its list.
+void QrCodeTest::pickedFormatAndTypedNameDecideTheFile_data() {
+    QTest::addColumn<int>("picked"); // index in [PNG, SVG]; -1 when the dialog reports none
+    QTest::addColumn<QString>("typed"); // empty: the name the dialog was given, untouched
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("SVG picked, suggested name") << 1 << "" << "zawadio-qr.svg" << QByteArray("svg");
+    QTest::newRow("PNG picked, suggested name") << 0 << "" << "zawadio-qr.png" << QByteArray("png");
+    QTest::newRow("SVG picked, typed .png") << 1 << "poster.png" << "poster.png" << QByteArray("png");
+    QTest::newRow("PNG picked, typed .SVG") << 0 << "poster.SVG" << "poster.SVG" << QByteArray("svg");
+    QTest::newRow("SVG picked, typed .jpg") << 1 << "poster.jpg" << "poster.jpg.svg"
+                                           << QByteArray("svg");
+    QTest::newRow("no format reported") << -1 << "poster" << "poster.png" << QByteArray("png");
+}
+
+void QrCodeTest::pickedFormatAndTypedNameDecideTheFile() {
+    QFETCH(int, picked);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    QTemporaryDir dir;
+    const QStringList suffixes{QStringLiteral("png"), QStringLiteral("svg")};
+    const QUrl suggested = QUrl::fromLocalFile(dir.filePath(QStringLiteral("zawadio-qr.png")));
+    const QUrl given = FileChoice::withoutEnding(suggested, suffixes);
+    const QString name = typed.isEmpty() ? FileChoice::shownName(given) : typed;
+
+    const QUrl file = FileChoice::chosen(name, suggested, suffixes, picked);
+    QCOMPARE(file, QUrl::fromLocalFile(dir.filePath(written)));
+    QVERIFY(Orgs::instance().saveQr(file, QStringLiteral("https://zawadio.co.tz/group/7")));
+    QFile out(dir.filePath(written));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray start = out.read(256);
+    QCOMPARE(start.startsWith("\x89PNG") ? QByteArray("png")
+             : start.contains("<svg")    ? QByteArray("svg")
+                                         : start.left(8),
+             format);
+    // Nothing else was written next to it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
 }
 
 void QrCodeTest::copyLinkFillsClipboardClosesSheetAndSaysSo() {

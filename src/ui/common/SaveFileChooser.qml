@@ -28,12 +28,10 @@ Item {
             Navigator.openDialog("SaveFileDialog", { chooser: chooser })
     }
 
-    // The file a name means (see FileChoice.resolve), ending in the suffix of the format picked
+    // The file a name means (see FileChoice.chosen), ending in the suffix of the format picked
     // when the name ends in none of the formats'; empty when the name means no file.
     function fileFor(name, formatIndex) {
-        const picked = chooser.formats[Math.max(0, formatIndex)]
-        return FileChoice.resolve(name, chooser.suggestedFile,
-                                  picked ? [picked.suffix, ...chooser.suffixes] : chooser.suffixes)
+        return FileChoice.chosen(name, chooser.suggestedFile, chooser.suffixes, formatIndex)
     }
 
     FileDialog {
@@ -41,7 +39,8 @@ Item {
         title: chooser.title
         fileMode: FileDialog.SaveFile
         acceptLabel: App.t("save")
-        selectedFile: chooser.suggestedFile
+        // Without its ending: the format picked in the dialog's list gives it.
+        selectedFile: FileChoice.withoutEnding(chooser.suggestedFile, chooser.suffixes)
         currentFolder: FileChoice.folderOf(chooser.suggestedFile)
         nameFilters: chooser.formats.map(format => format.label + " (*." + format.suffix + ")")
         onAccepted: {

@@ -37,6 +37,24 @@ QUrl FileChoice::resolve(const QString& typed, const QUrl& suggested, const QStr
     return QUrl::fromLocalFile(name);
 }
 
+QUrl FileChoice::chosen(const QString& typed, const QUrl& suggested, const QStringList& suffixes,
+                        int picked) {
+    QStringList order = suffixes;
+    if (picked > 0 && picked < suffixes.size())
+        order.move(picked, 0);
+    return resolve(typed, suggested, order);
+}
+
+QUrl FileChoice::withoutEnding(const QUrl& suggested, const QStringList& suffixes) {
+    if (!suggested.isLocalFile())
+        return suggested;
+    const QString path = suggested.toLocalFile();
+    const QFileInfo file(path);
+    if (!suffixes.contains(file.suffix(), Qt::CaseInsensitive))
+        return suggested;
+    return QUrl::fromLocalFile(path.chopped(file.suffix().size() + 1));
+}
+
 QString FileChoice::shownName(const QUrl& file) {
     return file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : QString();
 }

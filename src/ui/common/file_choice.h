@@ -31,6 +31,17 @@ public:
     Q_INVOKABLE static QUrl resolve(const QString& typed, const QUrl& suggested,
                                     const QStringList& suffixes);
 
+    // The file chosen in a save dialog with a list of formats: `typed` as `resolve` reads it,
+    // where a name with none of the offered endings takes the ending of the format picked in
+    // the list (`picked`, an index into `suffixes`; the first when out of range).
+    Q_INVOKABLE static QUrl chosen(const QString& typed, const QUrl& suggested,
+                                   const QStringList& suffixes, int picked);
+
+    // The suggested file as a platform dialog is given it: without an offered ending, so the
+    // format picked in the dialog's list decides it (the portal's dialog keeps the name as
+    // given when another format is picked).
+    Q_INVOKABLE static QUrl withoutEnding(const QUrl& suggested, const QStringList& suffixes);
+
     // The name shown in that dialog for a file: its local path.
     Q_INVOKABLE static QString shownName(const QUrl& file);
 };
