@@ -131,6 +131,23 @@ Item {
             }
         }
 
+        // A sheet that opens while its page is still coming in (a donation link at start-up
+        // opens the sheet as soon as the page has its answer) pictures the page once it is in,
+        // as when the sheet is opened by hand; never the page half drawn.
+        function test_sheetOverAPageComingInPicturesThePageOnceIn() {
+            Probe.push(page, { "heading": "Tumaini" })
+            const pageLayer = root.topLayer
+            Probe.showSheet(sheet)
+            const backdrop = findChild(root.topLayer, "backdrop")
+            verify(pageLayer.shown < 1)
+            let shownWhenPictured = -1
+            backdrop.sourceItemChanged.connect(function () { shownWhenPictured = pageLayer.shown })
+            settle()
+            tryVerify(function () { return backdrop.taken })
+            compare(shownWhenPictured, 1)
+            verify(!pageLayer.visible)
+        }
+
         function test_resizedWindowShowsTheScreenUnderTheSheetAgain() {
             Probe.showSheet(sheet)
             settle()

@@ -85,6 +85,16 @@ FocusScope {
         }
     }
 
+    Connections {
+        id: pictureWhenIn
+        target: null
+        ignoreUnknownSignals: true
+        function onShownChanged() {
+            if (pictureWhenIn.target.shown >= 1)
+                entryLayer.takePicture()
+        }
+    }
+
     // The dimmed area around a sheet or dialog; a tap on it closes the sheet or dialog.
     Rectangle {
         objectName: "scrim"
@@ -190,9 +200,17 @@ FocusScope {
 
     // Takes the picture of what lies under a sheet or dialog, so the layers under it can stop
     // being drawn. Nothing is taken when the layer under is itself seen through.
+    // A page still coming in is pictured once it is in: a sheet that opens as soon as its page
+    // has an answer (a donation link at start-up) would otherwise keep a picture of a page that
+    // is barely drawn yet. Until then the page is drawn live under the sheet.
     function takePicture() {
         if (isPage || !under || under.seeThrough)
             return
+        if (under.shown !== undefined && under.shown < 1) {
+            pictureWhenIn.target = under
+            return
+        }
+        pictureWhenIn.target = null
         pictureDark = Theme.dark
         picture.take(under)
     }
