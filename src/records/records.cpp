@@ -1,6 +1,7 @@
 #include "records/records.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -72,6 +73,12 @@ QString shownValue(const QJsonValue& value, const QString& fallback) {
 
 QString shown(const QJsonObject& record, const QString& key, const QString& fallback) {
     return shownValue(record.value(key), fallback);
+}
+
+QString shownCount(const QJsonObject& record, const QString& key, const QString& fallback) {
+    const QString text = shown(record, key, fallback);
+    static const QRegularExpression negativeZero(QStringLiteral("^-0+(\\.0+)?$"));
+    return negativeZero.match(text).hasMatch() ? QStringLiteral("0") : text;
 }
 
 QJsonObject object(const QJsonObject& record, const QString& key) {

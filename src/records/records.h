@@ -30,6 +30,9 @@ bool flag(const QJsonObject& record, const QString& key);
 // (12 gives "12", 12.5 gives "12.5"), true/false as words. Absent or null gives the fallback.
 QString shown(const QJsonObject& record, const QString& key, const QString& fallback = {});
 QString shownValue(const QJsonValue& value, const QString& fallback = {});
+// A count (members, donations, events) in the same way, except that a text of a negative zero
+// ("-0", "-0.0") shows "0", as the number -0 does.
+QString shownCount(const QJsonObject& record, const QString& key, const QString& fallback = {});
 
 // A JSON object; an empty object otherwise.
 QJsonObject object(const QJsonObject& record, const QString& key);

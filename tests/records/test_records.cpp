@@ -103,6 +103,29 @@ private slots:
         QCOMPARE(records::shown(sample, key, QStringLiteral("-")), expected);
     }
 
+    // A count sent as text shows as sent, except a negative zero, which shows as the number -0.
+    void shownCount_data() {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text -0") << QJsonValue("-0") << "0";
+        QTest::newRow("text -00") << QJsonValue("-00") << "0";
+        QTest::newRow("text -0.0") << QJsonValue("-0.0") << "0";
+        QTest::newRow("number -0") << QJsonValue(-0.0) << "0";
+        QTest::newRow("text 0") << QJsonValue("0") << "0";
+        QTest::newRow("text -01 stays") << QJsonValue("-01") << "-01";
+        QTest::newRow("text -3") << QJsonValue("-3") << "-3";
+        QTest::newRow("text 1,200") << QJsonValue("1,200") << "1,200";
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << "fallback";
+    }
+    void shownCount() {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, expected);
+        QJsonObject record;
+        if (!value.isUndefined())
+            record.insert("members", value);
+        QCOMPARE(records::shownCount(record, "members", "fallback"), expected);
+    }
+
     void objectsAndLists() {
         QCOMPARE(records::object(sample, "o").value("day").toString(), "Jumamosi");
         // A meeting or organiser sent as text reads as empty.

@@ -189,6 +189,10 @@ void FormatTest::orgLines_data() {
                                         << "Charity"
                                         << "12.5 members"
                                         << "";
+    QTest::newRow("members as the text -0") << QByteArray(R"({"members":"-0"})") << "en"
+                                            << "Charity"
+                                            << "0 members"
+                                            << "";
 }
 
 void FormatTest::orgLines() {

@@ -35,7 +35,7 @@ QString orgSubtitle(const QJsonObject& org, const QString& lang) {
 }
 
 QString membersLine(const QJsonObject& org, const QString& lang) {
-    return records::shown(org, QStringLiteral("members"), QStringLiteral("0")) + u' ' +
+    return records::shownCount(org, QStringLiteral("members"), QStringLiteral("0")) + u' ' +
            i18n::tr(lang, QStringLiteral("members"));
 }
 

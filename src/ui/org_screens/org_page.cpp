@@ -92,7 +92,7 @@ QString OrgPage::identityLine() const {
 }
 
 QString OrgPage::membersFigure() const {
-    return records::shown(org(), QStringLiteral("members"), QStringLiteral("0"));
+    return records::shownCount(org(), QStringLiteral("members"), QStringLiteral("0"));
 }
 
 QString OrgPage::raisedFigure() const {
@@ -100,7 +100,7 @@ QString OrgPage::raisedFigure() const {
 }
 
 QString OrgPage::donationsFigure() const {
-    return records::shown(org(), QStringLiteral("donations"), QStringLiteral("0"));
+    return records::shownCount(org(), QStringLiteral("donations"), QStringLiteral("0"));
 }
 
 QString OrgPage::aboutText() const {
