@@ -89,10 +89,8 @@ FocusScope {
         id: pictureWhenIn
         target: null
         ignoreUnknownSignals: true
-        function onShownChanged() {
-            if (pictureWhenIn.target.shown >= 1)
-                entryLayer.takePicture()
-        }
+        // takePicture waits again while the page is not in yet.
+        function onShownChanged() { entryLayer.takePicture() }
     }
 
     // The dimmed area around a sheet or dialog; a tap on it closes the sheet or dialog.
