@@ -247,8 +247,7 @@ void AppState::setMe(const QJsonObject& answer) {
 void AppState::applyMe(const QJsonObject& answer) {
     std::optional<QJsonObject> user = records::optionalObject(answer, QStringLiteral("user"));
     const auto id = [](const std::optional<QJsonObject>& record) {
-        return record ? std::optional(records::shown(*record, QStringLiteral("id")))
-                      : std::nullopt;
+        return record ? std::optional(records::shown(*record, QStringLiteral("id"))) : std::nullopt;
     };
     if (id(user) != id(m_user))
         startSession();

@@ -12,6 +12,15 @@ bool LoadTickets::wanted(const Ticket& ticket) const {
     return newest(ticket) && sameSession(ticket);
 }
 
+bool LoadTickets::wantedOrAskAgain(const Ticket& ticket,
+                                   const std::function<void()>& askAgain) const {
+    if (wanted(ticket))
+        return true;
+    if (newest(ticket))
+        askAgain();
+    return false;
+}
+
 bool LoadTickets::newest(const Ticket& ticket) const {
     return ticket.load == m_latest;
 }

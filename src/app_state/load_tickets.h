@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace zawadio {
 
 class AppState;
@@ -36,6 +38,10 @@ public:
     void userChanged() { ++m_latest; }
 
     bool wanted(const Ticket& ticket) const;
+    // `wanted`, for a place that must not be left waiting: when the ticket is the newest but its
+    // session has ended, `askAgain` runs (the same load for the new session) before it answers
+    // false.
+    bool wantedOrAskAgain(const Ticket& ticket, const std::function<void()>& askAgain) const;
     // No newer load started and nothing changed since the ticket was taken.
     bool newest(const Ticket& ticket) const;
     // The session that took the ticket is still running.

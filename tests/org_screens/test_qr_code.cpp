@@ -188,17 +188,22 @@ void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
 // The platform's save dialog, as the portal's behaves: it starts with the suggested name and
 // keeps whatever name is in its field when another format is picked in its list.
 void QrCodeTest::pickedFormatAndTypedNameDecideTheFile_data() {
-    QTest::addColumn<int>("picked"); // index in [PNG, SVG]; -1 when the dialog reports none
+    QTest::addColumn<int>("picked");    // index in [PNG, SVG]; -1 when the dialog reports none
     QTest::addColumn<QString>("typed"); // empty: the name the dialog was given, untouched
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("SVG picked, suggested name") << 1 << "" << "zawadio-qr.svg" << QByteArray("svg");
-    QTest::newRow("PNG picked, suggested name") << 0 << "" << "zawadio-qr.png" << QByteArray("png");
-    QTest::newRow("SVG picked, typed .png") << 1 << "poster.png" << "poster.png" << QByteArray("png");
-    QTest::newRow("PNG picked, typed .SVG") << 0 << "poster.SVG" << "poster.SVG" << QByteArray("svg");
-    QTest::newRow("SVG picked, typed .jpg") << 1 << "poster.jpg" << "poster.jpg.svg"
-                                           << QByteArray("svg");
-    QTest::newRow("no format reported") << -1 << "poster" << "poster.png" << QByteArray("png");
+    QTest::newRow("SVG picked, suggested name") << 1 << ""
+                                                << "zawadio-qr.svg" << QByteArray("svg");
+    QTest::newRow("PNG picked, suggested name") << 0 << ""
+                                                << "zawadio-qr.png" << QByteArray("png");
+    QTest::newRow("SVG picked, typed .png") << 1 << "poster.png"
+                                            << "poster.png" << QByteArray("png");
+    QTest::newRow("PNG picked, typed .SVG") << 0 << "poster.SVG"
+                                            << "poster.SVG" << QByteArray("svg");
+    QTest::newRow("SVG picked, typed .jpg") << 1 << "poster.jpg"
+                                            << "poster.jpg.svg" << QByteArray("svg");
+    QTest::newRow("no format reported") << -1 << "poster"
+                                        << "poster.png" << QByteArray("png");
 }
 
 void QrCodeTest::pickedFormatAndTypedNameDecideTheFile() {

@@ -24,13 +24,13 @@ public slots:
     void applicationAvailable() {
         m_service = new DemoService(this);
         m_relay = new Relay(m_service->port(), this);
-        const QString address =
-            qEnvironmentVariableIsSet("ZAWADIO_QML_RELAY") ? m_relay->baseUrl() : m_service->baseUrl();
+        const QString address = qEnvironmentVariableIsSet("ZAWADIO_QML_RELAY")
+                                    ? m_relay->baseUrl()
+                                    : m_service->baseUrl();
         auto secrets = std::make_unique<MemorySecretStore>();
         m_store = new CredentialStore(secrets.get(), this);
-        AppState::install(std::make_unique<AppState>(std::move(secrets),
-                                                     m_home.filePath(QStringLiteral("prefs.ini")),
-                                                     QUrl(address)));
+        AppState::install(std::make_unique<AppState>(
+            std::move(secrets), m_home.filePath(QStringLiteral("prefs.ini")), QUrl(address)));
         auto launcher = std::make_unique<RecordingLauncher>();
         m_launcher = launcher.get();
         PlatformServices::registerUrlLauncher(std::move(launcher));

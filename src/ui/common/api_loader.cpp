@@ -126,14 +126,6 @@ void ApiLoader::patchAnswer(const std::function<void(QJsonObject&)>& change) {
     emit changed();
 }
 
-bool ApiLoader::stillWanted(const LoadTickets::Ticket& ticket) {
-    if (m_loads.wanted(ticket))
-        return true;
-    if (m_loads.newest(ticket))
-        fireAndForget(load());
-    return false;
-}
-
 QCoro::Task<> ApiLoader::load() {
     // The function lives in this frame for the whole call, whatever happens to the loader.
     const LoadFunction loadFunction = currentLoadFunction();
@@ -143,9 +135,11 @@ QCoro::Task<> ApiLoader::load() {
     // Read now: an ended sign-in signs out even when the loader is gone by the time it fails.
     const bool signOut = m_signOutOnEndedSession;
     const LoadTickets::Ticket ticket = m_loads.take();
+    // An answer dropped only because the session changed: the same load for the new session.
+    const auto askAgain = [this] { fireAndForget(load()); };
     try {
         QJsonObject answer = co_await loadFunction();
-        if (!self || !stillWanted(ticket))
+        if (!self || !m_loads.wantedOrAskAgain(ticket, askAgain))
             co_return;
         m_answer = std::move(answer);
         m_error.reset();
@@ -153,7 +147,7 @@ QCoro::Task<> ApiLoader::load() {
         emit changed();
     } catch (const ApiException& failure) {
         // Judged before the sign-out below, which starts a new session of its own.
-        const bool wanted = self && stillWanted(ticket);
+        const bool wanted = self && m_loads.wantedOrAskAgain(ticket, askAgain);
         // Only the session that asked can have ended: a sign-in since has a session of its own.
         if (failure.sessionEnded && signOut && ticket.session == app().session())
             app().signedOut();

@@ -116,9 +116,6 @@ private:
     LoadFunction currentLoadFunction() const;
 
     void retryWhenBackOnline();
-    // Whether the answer of this load may be applied; asks again when the newest load belongs
-    // to a session that has ended.
-    bool stillWanted(const LoadTickets::Ticket& ticket);
 
     LoadFunction m_load;
     QString m_action;

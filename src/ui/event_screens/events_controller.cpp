@@ -73,18 +73,11 @@ QCoro::Task<> EventsController::refreshTask() {
         emit refreshingChanged();
 }
 
-bool EventsController::stillWanted(const LoadTickets::Ticket& ticket, bool next) {
-    if (m_loads.wanted(ticket))
-        return true;
-    // The newest load, asked in a session that has ended: the new session asks again.
-    if (m_loads.newest(ticket))
-        fireAndForget(load(next));
-    return false;
-}
-
 QCoro::Task<> EventsController::load(bool next) {
     QPointer<EventsController> self(this);
     const LoadTickets::Ticket ticket = m_loads.take();
+    // An answer dropped only because the session changed: the same load for the new session.
+    const auto askAgain = [this, next] { fireAndForget(load(next)); };
     m_loading = true;
     m_error.reset();
     emit changed();
@@ -95,14 +88,14 @@ QCoro::Task<> EventsController::load(bool next) {
         query.append({QStringLiteral("q"), m_searchText});
     try {
         const QJsonObject answer = co_await app().api().get(QStringLiteral("events"), query);
-        if (!self || !stillWanted(ticket, next))
+        if (!self || !m_loads.wantedOrAskAgain(ticket, askAgain))
             co_return;
         m_page = next ? m_page + 1 : 1;
         m_records.showAnswer(answer, next ? RecordList::Page::Next : RecordList::Page::First);
         m_loading = false;
         emit changed();
     } catch (const ApiException& failure) {
-        if (!self || !stillWanted(ticket, next))
+        if (!self || !m_loads.wantedOrAskAgain(ticket, askAgain))
             co_return;
         m_error = failure.message;
         m_loading = false;

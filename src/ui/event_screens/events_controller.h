@@ -87,8 +87,6 @@ signals:
 
 private:
     void applySearch();
-    // Whether the answer of this load may be applied.
-    bool stillWanted(const LoadTickets::Ticket& ticket, bool next);
 
     RecordList m_records;
     QTimer m_searchTimer;

@@ -77,17 +77,10 @@ Query OrgDirectory::request(bool nextPage) const {
     return query;
 }
 
-bool OrgDirectory::stillWanted(const LoadTickets::Ticket& ticket, bool nextPage) {
-    if (m_loads.wanted(ticket))
-        return true;
-    // The newest load, asked in a session that has ended: the new session asks again.
-    if (m_loads.newest(ticket))
-        fireAndForget(load(nextPage));
-    return false;
-}
-
 QCoro::Task<> OrgDirectory::load(bool nextPage) {
     const LoadTickets::Ticket ticket = m_loads.take();
+    // An answer dropped only because the session changed: the same load for the new session.
+    const auto askAgain = [this, nextPage] { fireAndForget(load(nextPage)); };
     m_loading = true;
     m_error.reset();
     emit changed();
@@ -97,7 +90,7 @@ QCoro::Task<> OrgDirectory::load(bool nextPage) {
     QPointer<OrgDirectory> self(this);
     try {
         const QJsonObject answer = co_await app().api().get(QStringLiteral("orgs"), query);
-        if (!self || !stillWanted(ticket, nextPage))
+        if (!self || !m_loads.wantedOrAskAgain(ticket, askAgain))
             co_return;
         // The page counts from 1 again only once a first page has arrived: after a failed
         // first-page load the next "Show more" still follows the items on screen.
@@ -109,7 +102,7 @@ QCoro::Task<> OrgDirectory::load(bool nextPage) {
         m_loading = false;
         emit changed();
     } catch (const ApiException& failure) {
-        if (!self || !stillWanted(ticket, nextPage))
+        if (!self || !m_loads.wantedOrAskAgain(ticket, askAgain))
             co_return;
         m_error = failure.message;
         m_loading = false;

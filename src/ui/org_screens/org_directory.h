@@ -97,8 +97,6 @@ private:
     // The `orgs` query for the first or the next page (built outside the coroutine: GCC 12
     // cannot brace-initialise from string literals inside one).
     Query request(bool nextPage) const;
-    // Whether the answer of this load may be applied.
-    bool stillWanted(const LoadTickets::Ticket& ticket, bool nextPage);
 
     RecordList m_records{RecordList::Ending::MoreCell};
     QTimer m_searchTimer;
