@@ -22,6 +22,14 @@ void setSystemDark(bool dark) {
     QGuiApplication::setPalette(palette);
 }
 
+// `color` at `alpha` opacity drawn over the opaque `surface`: a tinted badge or chip as it shows.
+QColor over(const QColor& color, double alpha, const QColor& surface) {
+    const auto blend = [alpha](float top, float below) { return below + (top - below) * alpha; };
+    return QColor::fromRgbF(blend(color.redF(), surface.redF()),
+                            blend(color.greenF(), surface.greenF()),
+                            blend(color.blueF(), surface.blueF()));
+}
+
 } // namespace
 
 void ThemeTest::init() {
@@ -121,6 +129,24 @@ void ThemeTest::readableColours_data() {
         for (const auto& [name, surface] : surfaces) {
             QTest::addRow("%s hint on %s", mode, name) << c.hint << surface;
             QTest::addRow("%s text on %s", mode, name) << c.text << surface;
+        }
+        // Labels on the accent orange fill: buttons, chips, the pay button.
+        QTest::addRow("%s label on accent orange", mode) << c.onAccent << c.accent;
+        // Orange and red texts: on the page, on cards, and inside their own tints (date
+        // badges, role chips, the test-mode note; the status chip), which sit on cards or on
+        // the page.
+        for (const auto& [name, surface] :
+             QList<std::pair<const char*, QColor>>{{"page", c.page}, {"card", c.card}}) {
+            QTest::addRow("%s orange text on %s", mode, name) << c.accentText << surface;
+            QTest::addRow("%s error text on %s", mode, name) << c.error << surface;
+            for (const double tint : {0.12, 0.15})
+                QTest::addRow("%s orange text on orange %g tint on %s", mode, tint, name)
+                    << c.accentText << over(c.accent, tint, surface);
+            QTest::addRow("%s error text on red tint on %s", mode, name)
+                << c.error << over(c.error, 0.12, surface);
+            QTest::addRow("%s success text on %s", mode, name) << c.successText << surface;
+            QTest::addRow("%s success text on green tint on %s", mode, name)
+                << c.successText << over(c.successText, 0.12, surface);
         }
     }
 }

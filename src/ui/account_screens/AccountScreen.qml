@@ -102,8 +102,8 @@ Page {
                             visible: controller.signedIn
                             text: App.t("sign_out")
                             icon.source: "qrc:/Zawadio/icons/logout.svg"
-                            icon.color: Colors.errorRed
-                            Material.foreground: Colors.errorRed
+                            icon.color: Theme.error
+                            Material.foreground: Theme.error
                             onClicked: controller.signOut()
                             onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
                         }

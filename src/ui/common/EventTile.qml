@@ -38,14 +38,14 @@ CardButton {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: tile.date.day
-                    color: Colors.accentOrange
+                    color: Theme.accentText
                     font.pixelSize: 20
                     font.weight: 800
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: tile.date.month
-                    color: Colors.accentOrange
+                    color: Theme.accentText
                     font.pixelSize: 11
                     font.weight: Font.Bold
                 }

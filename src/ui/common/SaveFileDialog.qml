@@ -74,7 +74,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: dialog.refused
         text: App.t("file_name_missing")
-        color: Colors.errorRed
+        color: Theme.error
         wrapMode: Text.Wrap
     }
 

@@ -144,7 +144,7 @@ ColumnLayout {
             Layout.topMargin: 4
             implicitHeight: 52
             fillColor: Colors.accentOrange
-            labelColor: "white"
+            labelColor: Theme.onAccent
             surroundColor: Theme.card
             symbol: "phone_ringing"
             label: step.controller.payLabel

@@ -140,7 +140,7 @@ Flickable {
                         text: App.t("find_charity")
                         icon.source: "qrc:/Zawadio/icons/volunteer_outline.svg"
                         fillColor: Colors.accentOrange
-                        labelColor: "white"
+                        labelColor: Theme.onAccent
                         surroundColor: Colors.brandNavy
                         onClicked: App.tab = 1
                     }

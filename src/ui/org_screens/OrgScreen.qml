@@ -164,7 +164,7 @@ Page {
                                     text: App.t("donate")
                                     icon.source: "qrc:/Zawadio/icons/heart.svg"
                                     fillColor: Colors.accentOrange
-                                    labelColor: "white"
+                                    labelColor: Theme.onAccent
                                     onClicked: controller.donate()
                                 }
 
@@ -181,7 +181,7 @@ Page {
                                     readonly property bool busy: kind === OrgPage.Join
                                                                  && controller.joining
                                     readonly property color tint:
-                                        member ? Colors.successGreen
+                                        member ? Theme.successText
                                                : enabled ? Theme.primary : Theme.hint
                                     leftPadding: 16
                                     rightPadding: 16
