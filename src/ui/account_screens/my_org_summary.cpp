@@ -66,7 +66,7 @@ QString MyOrgSummary::receiptsLine() const {
         return {};
     return app()
         .t(QStringLiteral("receipts_waiting"))
-        .replace(QStringLiteral("{n}"), QString::number(waiting));
+        .replace(QStringLiteral("{n}"), countText(QString::number(waiting)));
 }
 
 bool MyOrgSummary::hasBalance() const {

@@ -1,6 +1,7 @@
 #include "common/tile_text.h"
 
 #include "app_state/app_state.h"
+#include "common/format.h"
 #include "i18n/translations.h"
 #include "records/records.h"
 
@@ -35,7 +36,7 @@ QString orgSubtitle(const QJsonObject& org, const QString& lang) {
 }
 
 QString membersLine(const QJsonObject& org, const QString& lang) {
-    return records::shown(org, QStringLiteral("members"), QStringLiteral("0")) + u' ' +
+    return countText(records::shown(org, QStringLiteral("members"), QStringLiteral("0"))) + u' ' +
            i18n::tr(lang, QStringLiteral("members"));
 }
 

@@ -110,14 +110,15 @@ std::optional<qint64> goalOf(const QJsonObject& event) {
 
 QString EventController::figuresText() const {
     const QJsonObject record = event();
-    const QString participants = QString::number(records::integer(record, key("participants")));
+    const QString participants =
+        countText(QString::number(records::integer(record, key("participants"))));
     const std::optional<qint64> goal = goalOf(record);
     if (!goal)
         return app().t("people_going").replace(key("{n}"), participants);
     return app()
         .t("people_of_goal")
         .replace(key("{n}"), participants)
-        .replace(key("{goal}"), QString::number(*goal));
+        .replace(key("{goal}"), countText(QString::number(*goal)));
 }
 
 bool EventController::showsBar() const {
