@@ -244,6 +244,7 @@ constexpr Row kRows[] = {
 
     // The app's own dialog for saving a file
     {"file_name",            "File name", "Jina la faili"},
+    {"file_folder",          "Folder", "Mahali pa kuhifadhi"},
     {"file_kind",            "Kind of file", "Aina ya faili"},
     {"file_name_missing",    "Type a name for the file.", "Andika jina la faili."},
 };

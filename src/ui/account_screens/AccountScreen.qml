@@ -38,9 +38,12 @@ Page {
                 anchors.fill: parent
                 contentHeight: readable.implicitHeight + 40
 
+                // Signing in or out changes what the tab holds: it starts again at the top.
+                readonly property bool signedIn: controller.signedIn
+                onSignedInChanged: contentY = originY
+
                 Readable {
                     id: readable
-                    maxWidth: 760
                     width: scroller.width
                     y: 8
 

@@ -127,6 +127,11 @@ DayMonth dayMonth(const QString& text, const QString& lang) {
     return {QString::number(date->day()), monthName(date->month(), lang).toUpper()};
 }
 
+bool isPastDay(const QString& text, const QDate& today) {
+    const std::optional<QDate> date = leadingDate(text);
+    return date && *date < today;
+}
+
 QString badgeLabel(int count) {
     if (count <= 0)
         return QStringLiteral("");
@@ -196,6 +201,10 @@ QString Format::dateText(const QVariant& text) {
 QVariantMap Format::dayMonth(const QVariant& text) {
     const DayMonth parts = zawadio::dayMonth(absentAsNull(text), app().lang());
     return {{QStringLiteral("day"), parts.day}, {QStringLiteral("month"), parts.month}};
+}
+
+bool Format::isPastDay(const QVariant& text) {
+    return zawadio::isPastDay(absentAsNull(text), QDate::currentDate());
 }
 
 bool Format::isWide(double windowWidth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -55,6 +56,9 @@ QString dateText(const QString& text, const QString& lang);
 // The day and month of a date badge; both empty when the text does not begin with a date.
 DayMonth dayMonth(const QString& text, const QString& lang);
 
+// Whether a text that begins with YYYY-MM-DD names a day before `today`; false without a date.
+bool isPastDay(const QString& text, const QDate& today);
+
 // A window at least this wide (logical pixels) gets the wide layout.
 inline constexpr double wideWidth = 900;
 inline bool isWide(double windowWidth) {
@@ -83,6 +87,8 @@ public:
     Q_INVOKABLE static QString dateText(const QVariant& text);
     // An object with `day` and `month`.
     Q_INVOKABLE static QVariantMap dayMonth(const QVariant& text);
+    // Whether the date is before today on this computer's calendar.
+    Q_INVOKABLE static bool isPastDay(const QVariant& text);
     Q_INVOKABLE static bool isWide(double windowWidth);
     Q_INVOKABLE static QString badgeLabel(int count);
     Q_INVOKABLE static QString countText(const QVariant& shown);

@@ -39,7 +39,6 @@ Page {
         sourceComponent: Component {
             Readable {
                 anchors.fill: parent
-                maxWidth: 900
 
                 ColumnLayout {
                     anchors.fill: parent

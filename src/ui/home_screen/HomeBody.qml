@@ -58,7 +58,6 @@ Flickable {
     Readable {
         id: readable
         width: body.width
-        maxWidth: 1100
 
         ColumnLayout {
             width: parent.width

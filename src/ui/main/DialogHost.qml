@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Material
 import Zawadio
 
-// The panel of a dialog in the middle of the window, up to 420 pixels wide.
+// The panel of a dialog in the middle of the window, up to 420 pixels wide, or as wide as its
+// content's `preferredWidth` asks.
 FocusScope {
     id: dialog
 
@@ -12,7 +13,9 @@ FocusScope {
     readonly property real padding: 24
 
     anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 48, 420) : 0
+    width: parent ? Math.min(parent.width - 48,
+                             content && content.preferredWidth !== undefined
+                             ? content.preferredWidth + 2 * padding : 420) : 0
     height: holder.implicitHeight + 2 * padding
 
     Rectangle {

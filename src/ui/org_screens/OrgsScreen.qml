@@ -67,7 +67,6 @@ Page {
         sourceComponent: Component {
             Readable {
                 anchors.fill: parent
-                maxWidth: 1100
 
                 ColumnLayout {
                     anchors.fill: parent
