@@ -175,8 +175,11 @@ QVariantList EventController::organiserRows() const {
         {"website", "globe", Action::Browse}};
     QList<ContactRow> rows;
     for (const auto& [field, symbol, action] : fields) {
-        if (const std::optional<QString> value = records::nonEmptyText(*organiser, key(field)))
-            rows.append({key(symbol), *value, action, *value});
+        if (const std::optional<QString> value = records::nonEmptyText(*organiser, key(field))) {
+            // A phone number is shown in the app's one format and called as it came.
+            const QString shown = action == Action::Call ? phoneText(*value) : *value;
+            rows.append({key(symbol), shown, action, *value});
+        }
     }
     return contactRows(rows);
 }
