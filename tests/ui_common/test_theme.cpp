@@ -132,22 +132,20 @@ void ThemeTest::readableColours_data() {
         }
         // Labels on the accent orange fill: buttons, chips, the pay button.
         QTest::addRow("%s label on accent orange", mode) << c.onAccent << c.accent;
-        // Orange and red texts: on the page, on cards, and inside their own tints (date
-        // badges, role chips, the test-mode note; the status chip), which sit on cards or on
-        // the page.
+        // Orange, red and green texts on the page and on cards, and orange text inside the
+        // orange tints (date badges, role chips, the test-mode note) wherever those sit.
         for (const auto& [name, surface] :
              QList<std::pair<const char*, QColor>>{{"page", c.page}, {"card", c.card}}) {
             QTest::addRow("%s orange text on %s", mode, name) << c.accentText << surface;
             QTest::addRow("%s error text on %s", mode, name) << c.error << surface;
+            QTest::addRow("%s success text on %s", mode, name) << c.successText << surface;
             for (const double tint : {0.12, 0.15})
                 QTest::addRow("%s orange text on orange %g tint on %s", mode, tint, name)
                     << c.accentText << over(c.accent, tint, surface);
-            QTest::addRow("%s error text on red tint on %s", mode, name)
-                << c.error << over(c.error, 0.12, surface);
-            QTest::addRow("%s success text on %s", mode, name) << c.successText << surface;
-            QTest::addRow("%s success text on green tint on %s", mode, name)
-                << c.successText << over(c.successText, 0.12, surface);
         }
+        // The status chip of an organisation: red text on its red tint, on a card.
+        QTest::addRow("%s error text on red tint on card", mode)
+            << c.error << over(c.error, 0.12, c.card);
     }
 }
 

@@ -215,16 +215,8 @@ QString Format::badgeLabel(int count) {
     return zawadio::badgeLabel(count);
 }
 
-QString Format::countText(const QVariant& shown) {
-    return zawadio::countText(absentAsNull(shown));
-}
-
 QString Format::phoneText(const QString& phone) {
     return zawadio::phoneText(phone);
-}
-
-QString Format::unbroken(const QString& text) {
-    return zawadio::unbroken(text);
 }
 
 QVariantMap Format::groupedAmount(const QString& typed, int cursor) {

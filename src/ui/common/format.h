@@ -91,9 +91,7 @@ public:
     Q_INVOKABLE static bool isPastDay(const QVariant& text);
     Q_INVOKABLE static bool isWide(double windowWidth);
     Q_INVOKABLE static QString badgeLabel(int count);
-    Q_INVOKABLE static QString countText(const QVariant& shown);
     Q_INVOKABLE static QString phoneText(const QString& phone);
-    Q_INVOKABLE static QString unbroken(const QString& text);
     // An object with `text` and `cursor`.
     Q_INVOKABLE static QVariantMap groupedAmount(const QString& typed, int cursor);
 };
