@@ -142,7 +142,7 @@ Item {
 
             mouseClick(findChild(sheet, "tryAgainButton"))
             compare(controller.step, DonateController.Form)
-            compare(findChild(sheet, "amountField").text, "13000")
+            compare(findChild(sheet, "amountField").text, "13,000")
             compare(findChild(sheet, "phoneField").text, "0754111222")
             compare(findChild(sheet, "nameField").text, "Juma")
             compare(findChild(sheet, "emailField").text, "juma@example.com")
@@ -165,7 +165,9 @@ Item {
             mouseClick(field)
             field.selectAll()
             keySequence(StandardKey.Paste)
-            compare(field.text, "12500")
+            // The digits kept, grouped the field's own way; the sheet reads the plain number.
+            compare(field.text, "12,500")
+            compare(findChild(sheet, "donateController").amountValue, 12500)
             compare(findChild(sheet, "payButton").text,
                     App.t("send_prompt").replace("{amount}", "TZS 12,500"))
         }

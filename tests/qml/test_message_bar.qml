@@ -90,7 +90,6 @@ Item {
             const bar = findChild(root, "messageBar")
             Messages.show("Could not save the picture.", true)
             tryVerify(function () { return bar.opened && bar.opacity === 1 })
-            waitForRendering(root)
 
             scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
             const last = lastControl(root.topContent)
@@ -101,6 +100,8 @@ Item {
                                          + ", the bar starts at " + barTop)
             // Nor does the bar cover the part of the sheet that shows its content.
             verify(scroller.mapToItem(root, 0, scroller.height).y <= barTop)
+            // Measured while the bar was on screen.
+            verify(bar.opened)
             // The bar lies over the sheet, within its width.
             const sheetLeft = scroller.parent.mapToItem(root, 0, 0).x
             verify(bar.x >= sheetLeft && bar.x + bar.width <= sheetLeft + scroller.parent.width)
@@ -109,8 +110,13 @@ Item {
             Messages.hide()
             tryVerify(function () { return !bar.visible })
             tryCompare(scroller.parent, "height", heightAlone)
-            Navigator.back()
-            tryVerify(function () { return Navigator.depth === 0 && root.layers.length === 0 })
+        }
+
+        function cleanup() {
+            while (Navigator.depth > 0)
+                Navigator.back()
+            tryVerify(function () { return root.layers.length === 0 })
+            Messages.hide()
         }
     }
 }

@@ -49,11 +49,11 @@ QString MyOrgSummary::status() const {
 }
 
 QString MyOrgSummary::members() const {
-    return records::shown(org(), QStringLiteral("members"), QStringLiteral("0"));
+    return countText(records::shown(org(), QStringLiteral("members"), QStringLiteral("0")));
 }
 
 QString MyOrgSummary::events() const {
-    return records::shown(org(), QStringLiteral("events"), QStringLiteral("0"));
+    return countText(records::shown(org(), QStringLiteral("events"), QStringLiteral("0")));
 }
 
 QString MyOrgSummary::raised() const {

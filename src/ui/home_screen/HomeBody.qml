@@ -181,6 +181,8 @@ Flickable {
                 objectName: "charitiesRow"
                 visible: content.charities.length > 0
                 Layout.fillWidth: true
+                Layout.leftMargin: body.side - 6
+                Layout.rightMargin: body.side - 6
                 Layout.topMargin: -8
                 orgs: content.charities
             }
@@ -200,6 +202,8 @@ Flickable {
                 objectName: "groupsRow"
                 visible: content.groups.length > 0
                 Layout.fillWidth: true
+                Layout.leftMargin: body.side - 6
+                Layout.rightMargin: body.side - 6
                 Layout.topMargin: -8
                 orgs: body.restMade ? content.groups : []
             }

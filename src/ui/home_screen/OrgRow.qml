@@ -16,8 +16,10 @@ ListView {
 
     orientation: ListView.Horizontal
     implicitHeight: 196
-    leftMargin: 16
-    rightMargin: 16
+    // Room for a card's focus ring inside the row's clip; the screen sets the row's own margins
+    // so that its ends meet the content column's edges.
+    leftMargin: 6
+    rightMargin: 6
     spacing: 4
     clip: true
     model: orgs

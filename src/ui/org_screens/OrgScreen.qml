@@ -379,6 +379,9 @@ Page {
                             symbol: "qr_code"
                             symbolColor: "white"
                             surroundColor: Colors.brandNavy
+                            // The same backdrop as the back button: the icon reads on any cover.
+                            discColor: Qt.rgba(Colors.brandNavy.r, Colors.brandNavy.g,
+                                               Colors.brandNavy.b, 0.7)
                             onClicked: controller.share()
                         }
                     }
