@@ -59,7 +59,8 @@ Page {
             text: controller.password
             fieldName: "passwordInput"
             obscured: controller.obscure
-            toggle: function () { controller.toggleObscure() }
+            flipsItself: false
+            onEyeClicked: controller.toggleObscure()
             onTextEdited: controller.password = text
             onAccepted: controller.submit()
         }

@@ -4,12 +4,15 @@ import Zawadio
 
 // The app's password field: a labelled field with a lock in front, hidden text, and an eye
 // button at its end that shows or hides what was typed. `obscured` says whether the text is
-// hidden; the eye calls `toggle`, which a screen may replace to keep the choice elsewhere.
+// hidden; the eye flips it, unless the screen keeps that choice itself (`flipsItself: false`,
+// then it answers `eyeClicked`).
 LabelledField {
     id: box
 
     property bool obscured: true
-    property var toggle: function () { box.obscured = !box.obscured }
+    property bool flipsItself: true
+
+    signal eyeClicked()
 
     symbol: "lock"
     echoMode: obscured ? TextInput.Password : TextInput.Normal
@@ -26,6 +29,10 @@ LabelledField {
         symbol: box.obscured ? "eye" : "eye_off"
         symbolColor: Theme.hint
         surroundColor: Theme.fieldFill
-        onClicked: box.toggle()
+        onClicked: {
+            if (box.flipsItself)
+                box.obscured = !box.obscured
+            box.eyeClicked()
+        }
     }
 }

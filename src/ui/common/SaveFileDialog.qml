@@ -18,7 +18,7 @@ ColumnLayout {
     // Room for a long folder and name where the window has it.
     readonly property real preferredWidth: 560
     property int formatIndex: 0
-    readonly property Item nameField: nameBox.field
+    readonly property TextField nameField: nameBox.field
     // The name typed does not name a file; said under the field until it changes.
     property bool refused: false
 

@@ -219,9 +219,10 @@ QString Format::phoneText(const QString& phone) {
     return zawadio::phoneText(phone);
 }
 
-QVariantMap Format::groupedAmount(const QString& typed, int cursor) {
+QVariant Format::groupedAmount(const QString& typed, int cursor) {
     const GroupedAmount edited = zawadio::groupedAmount(typed, cursor);
-    return {{QStringLiteral("text"), edited.text}, {QStringLiteral("cursor"), edited.cursor}};
+    return QVariantMap{{QStringLiteral("text"), edited.text},
+                       {QStringLiteral("cursor"), edited.cursor}};
 }
 
 } // namespace zawadio

@@ -92,8 +92,8 @@ public:
     Q_INVOKABLE static bool isWide(double windowWidth);
     Q_INVOKABLE static QString badgeLabel(int count);
     Q_INVOKABLE static QString phoneText(const QString& phone);
-    // An object with `text` and `cursor`.
-    Q_INVOKABLE static QVariantMap groupedAmount(const QString& typed, int cursor);
+    // An object with `text` and `cursor` (a plain JavaScript object for QML).
+    Q_INVOKABLE static QVariant groupedAmount(const QString& typed, int cursor);
 };
 
 } // namespace zawadio

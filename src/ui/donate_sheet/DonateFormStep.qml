@@ -100,7 +100,8 @@ ColumnLayout {
             field.maximumLength: 40
             inputMethodHints: Qt.ImhDigitsOnly
             function show(cursor) {
-                const shown = Format.groupedAmount(step.controller.amountText, 0).text
+                const grouped = Format.groupedAmount(step.controller.amountText, 0)
+                const shown = grouped.text
                 if (text !== shown)
                     text = shown
                 field.cursorPosition = cursor === undefined ? text.length : cursor
@@ -119,7 +120,7 @@ ColumnLayout {
                 editing = true
                 step.controller.amountText = text
                 editing = false
-                show(edited.cursor)
+                show(edited["cursor"])
             }
             onAccepted: step.pay()
         }

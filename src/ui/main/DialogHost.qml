@@ -13,9 +13,10 @@ FocusScope {
     readonly property real padding: 24
 
     anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 48,
-                             content && content.preferredWidth !== undefined
-                             ? content.preferredWidth + 2 * padding : 420) : 0
+    // The panel's width where the window has room: 420, or what the content asks for.
+    property real wantedWidth: 420
+
+    width: parent ? Math.min(parent.width - 48, wantedWidth) : 0
     height: holder.implicitHeight + 2 * padding
 
     Rectangle {
@@ -40,6 +41,8 @@ FocusScope {
 
     function place(item) {
         content = item
+        if (item.preferredWidth !== undefined)
+            wantedWidth = item.preferredWidth + 2 * padding
         item.width = Qt.binding(function () { return holder.width })
     }
 }
