@@ -46,8 +46,8 @@ constexpr Row kRows[] = {
     {"notifications",        "Notifications", "Arifa"},
 
     // Lists and search
-    {"search_charities",     "Search charities, causes or towns", "Tafuta taasisi, huduma au miji"},
-    {"search_groups",        "Search groups, causes or towns", "Tafuta vikundi, huduma au miji"},
+    {"search_charities",     "Search charities, causes or towns", "Tafuta taasisi, nyanja au miji"},
+    {"search_groups",        "Search groups, causes or towns", "Tafuta vikundi, nyanja au miji"},
     {"search_events",        "Search events or places", "Tafuta matukio au maeneo"},
     {"all",                  "All", "Zote"},
     {"nothing_found",        "Nothing found.", "Hakuna kilichopatikana."},
@@ -122,7 +122,7 @@ constexpr Row kRows[] = {
     // Account and settings
     {"my_activity",          "My activity", "Shughuli zangu"},
     {"my_donations",         "My donations", "Michango yangu"},
-    {"my_organisations",     "My organisations", "Taasisi zangu"},
+    {"my_organisations",     "My organisations", "Taasisi na vikundi vyangu"},
     {"my_events",            "My events", "Matukio yangu"},
     {"settings",             "Settings", "Mipangilio"},
     {"edit_profile",         "Edit profile", "Hariri wasifu"},
@@ -138,7 +138,7 @@ constexpr Row kRows[] = {
     {"terms",                "Terms of service", "Masharti ya huduma"},
     {"privacy",              "Privacy policy", "Sera ya faragha"},
     {"open_website",         "Open the website", "Fungua tovuti"},
-    {"sign_out",             "Sign out", "Toka"},
+    {"sign_out",             "Sign out", "Toka kwenye akaunti"},
     {"sign_out_confirm",     "Sign out on this device?", "Utoke kwenye akaunti katika kifaa hiki?"},
     {"powered_by",           "Powered by", "Inaendeshwa na"},
     {"signed_out_intro",     "Sign in to join organisations, register for events and see all your donations.", "Ingia ili ujiunge na taasisi, ujisajili kwenye matukio na uone michango yako yote."},
@@ -225,7 +225,7 @@ constexpr Row kRows[] = {
     // A payment request without an answer, and a sign-out the credential store could not finish
     {"donate_unconfirmed",   "No answer came back, but your request may have reached Zawadio. Check your phone for a PIN prompt before you pay again.", "Hatujapata jibu, lakini huenda ombi lako limefika Zawadio. Angalia simu yako kama kuna ombi la PIN kabla ya kulipa tena."},
     {"store_token_void",     "You are signed out. The computer's secure storage could not remove your old sign-in, but Zawadio will not use it again.", "Umetoka kwenye akaunti. Hifadhi salama ya kompyuta haikuweza kufuta taarifa zako za zamani za kuingia, lakini Zawadio haitazitumia tena."},
-    {"store_token_kept",     "You are signed out for now, but the computer's secure storage could not forget your sign-in, so you may be signed in again the next time you open Zawadio.", "Umetoka kwenye akaunti kwa sasa, lakini hifadhi salama ya kompyuta haikuweza kusahau taarifa zako za kuingia, kwa hiyo huenda ukaingia tena moja kwa moja utakapofungua Zawadio wakati ujao."},
+    {"store_token_kept",     "You are signed out for now, but the computer's secure storage could not forget your sign-in, so you may be signed in again the next time you open Zawadio.", "Umetoka kwenye akaunti kwa sasa, lakini hifadhi salama ya kompyuta haikuweza kufuta taarifa zako za kuingia, kwa hiyo huenda ukaingia tena moja kwa moja utakapofungua Zawadio wakati ujao."},
 
     // Screen readers, and the ways a donation was paid in the donations file
     {"show_password",        "Show password", "Onyesha nenosiri"},
@@ -234,14 +234,17 @@ constexpr Row kRows[] = {
     {"method_cash",          "Cash", "Pesa taslimu"},
     {"method_bank_transfer", "Bank transfer", "Benki"},
     {"export_file_name",     "zawadio-donations", "zawadio-michango"},
+    {"qr_file_charity",      "zawadio-qr-charity", "zawadio-qr-taasisi"},
+    {"qr_file_group",        "zawadio-qr-group", "zawadio-qr-kikundi"},
 
     // Links and desktop notifications
     {"link_refused",         "This link cannot be opened in Zawadio.", "Kiungo hiki hakiwezi kufunguliwa katika Zawadio."},
-    {"new_notification",     "You have 1 new notification", "Una arifa 1 mpya"},
-    {"new_notifications",    "You have {n} new notifications", "Una arifa {n} mpya"},
+    {"new_notification",     "You have 1 new notification", "Una arifa moja mpya"},
+    {"new_notifications",    "You have {n} new notifications", "Una arifa mpya {n}"},
 
     // The app's own dialog for saving a file
     {"file_name",            "File name", "Jina la faili"},
+    {"file_folder",          "Folder", "Mahali pa kuhifadhi"},
     {"file_kind",            "Kind of file", "Aina ya faili"},
     {"file_name_missing",    "Type a name for the file.", "Andika jina la faili."},
 };

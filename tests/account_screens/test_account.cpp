@@ -130,7 +130,8 @@ void AccountTest::contactLine_data() {
     QTest::addColumn<QJsonObject>("user");
     QTest::addColumn<QString>("line");
     QTest::newRow("phone and e-mail")
-        << QJsonObject{{"phone", "255712345678"}, {"email", "a@example.org"}} << "+255712345678";
+        << QJsonObject{{"phone", "255712345678"}, {"email", "a@example.org"}}
+        << "+255\u00A0712\u00A0345\u00A0678";
     QTest::newRow("only e-mail") << QJsonObject{{"email", "a@example.org"}} << "a@example.org";
     QTest::newRow("empty phone") << QJsonObject{{"phone", ""}, {"email", "a@example.org"}}
                                  << "a@example.org";

@@ -108,7 +108,7 @@ private slots:
         noticeNewNotifications(4);
         testing::await(app().setLang(QStringLiteral("en")));
         QCOMPARE(m_posted.size(), 1);
-        QCOMPARE(m_posted[0].summary, QStringLiteral("Una arifa 4 mpya"));
+        QCOMPARE(m_posted[0].summary, QStringLiteral("Una arifa mpya 4"));
     }
 
     // The first count of a user who just signed in is no news.

@@ -364,7 +364,7 @@ void DonateSheetTest::largeAmountIsExact() {
     QCOMPARE(count("donate"), 1);
     const QByteArray body = m_service->requests().first().body;
     QVERIFY2(body.contains("\"amount\":99999999999999999,"), body.constData());
-    QVERIFY(controller.waitingText().contains(QStringLiteral("TZS 99,999,999,999,999,999")));
+    QVERIFY(controller.waitingText().contains(QStringLiteral("TZS\u00A099,999,999,999,999,999")));
 }
 
 void DonateSheetTest::formValidation_data() {
@@ -374,7 +374,8 @@ void DonateSheetTest::formValidation_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error"); // empty: the prompt is requested
     const QJsonValue none(QJsonValue::Undefined);
-    const QString below1000 = QStringLiteral("The smallest amount is TZS 1,000.");
+    // The amount in the message never breaks across lines: a no-break space after "TZS".
+    const QString below1000 = QStringLiteral("The smallest amount is TZS\u00A01,000.");
     QTest::newRow("999 below the default") << true << none << "999" << "" << below1000;
     QTest::newRow("1000 is the default minimum") << true << none << "1000" << "" << "";
     QTest::newRow("empty amount") << true << none << "" << "" << below1000;
@@ -383,7 +384,7 @@ void DonateSheetTest::formValidation_data() {
     QTest::newRow("fraction of the minimum dropped")
         << true << QJsonValue(500.7) << "500" << "" << "";
     QTest::newRow("below a minimum of 500.7")
-        << true << QJsonValue(500.7) << "499" << "" << "The smallest amount is TZS 500.";
+        << true << QJsonValue(500.7) << "499" << "" << "The smallest amount is TZS\u00A0500.";
     QTest::newRow("guest without name") << false << none << "10000" << "   "
                                         << "Please type your name.";
     QTest::newRow("guest: the amount is judged first") << false << none << "10" << "" << below1000;

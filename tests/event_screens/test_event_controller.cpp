@@ -153,7 +153,8 @@ void EventControllerTest::linesAboutAndOrganiser_data() {
         << "9 Mar 2024 · 18:00"
         << "Mnazi Mmoja, Lumumba St"
         << "Long text"
-        << QStringList{":Neema", "call:0712 345 678", "mail:n@kwaya.tz", "browse:kwaya.tz"};
+        << QStringList{":Neema", "call:+255\u00A0712\u00A0345\u00A0678", "mail:n@kwaya.tz",
+                       "browse:kwaya.tz"};
     QTest::newRow("blank full description wins over the short one")
         << R"({"date":"2024-08-15","full_description":"   ","description":"Short","organizer":{}})"
         << "15 Aug 2024"
@@ -168,7 +169,7 @@ void EventControllerTest::linesAboutAndOrganiser_data() {
         << R"({"organizer":{"phone":"0754 111 222","email":""}})"
         << ""
         << ""
-        << "" << QStringList{"call:0754 111 222"};
+        << "" << QStringList{"call:+255\u00A0754\u00A0111\u00A0222"};
 }
 
 void EventControllerTest::linesAboutAndOrganiser() {

@@ -110,12 +110,13 @@ void EventsControllerTest::segmentSwitchKeepsListUntilFirstPageArrives() {
     QCOMPARE(controller.records()->recordCount(), 10);
 
     QTRY_COMPARE(controller.view(), ListState::View::Empty);
-    QCOMPARE(controller.emptyText(), QStringLiteral("No past events."));
+    // A search that found nothing says so, not that the segment has no events.
+    QCOMPARE(controller.emptyText(), QStringLiteral("Nothing found."));
     QCOMPARE(targets(QStringLiteral("events")).last(),
              QStringLiteral("/api/app?action=events&when=past&page=1&q=ngoma"));
 
     controller.setWhen(QStringLiteral("upcoming"));
-    QCOMPARE(controller.emptyText(), QStringLiteral("No upcoming events right now."));
+    QCOMPARE(controller.emptyText(), QStringLiteral("Nothing found."));
     QTRY_COMPARE(controller.records()->recordCount(), 10);
 }
 

@@ -129,9 +129,10 @@ void HomeScreenTest::figures_data() {
                               << QStringList{"0 Charities", "0 Groups", "0 Events", "0 Members"};
     QTest::newRow("stats not an object")
         << R"({"stats":[1,2]})" << QStringList{"0 Charities", "0 Groups", "0 Events", "0 Members"};
-    QTest::newRow("plain numbers, no grouping")
+    // Grouped like money, as the amounts beside them.
+    QTest::newRow("numbers grouped in threes")
         << R"({"stats":{"members":1234567,"events":41,"groups":16,"charities":30}})"
-        << QStringList{"30 Charities", "16 Groups", "41 Events", "1234567 Members"};
+        << QStringList{"30 Charities", "16 Groups", "41 Events", "1,234,567 Members"};
     QTest::newRow("some missing") << R"({"stats":{"events":3}})"
                                   << QStringList{"0 Charities", "0 Groups", "3 Events",
                                                  "0 Members"};

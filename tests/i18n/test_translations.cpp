@@ -55,8 +55,9 @@ const QStringList kAppKeys = {
     u"csv_amount"_s, u"csv_method"_s, u"csv_status"_s, u"csv_reference"_s, u"csv_files"_s,
     u"donate_unconfirmed"_s, u"store_token_void"_s, u"store_token_kept"_s,
     u"show_password"_s, u"hide_password"_s, u"method_mobile_money"_s, u"method_cash"_s,
-    u"method_bank_transfer"_s, u"export_file_name"_s, u"link_refused"_s, u"new_notification"_s,
-    u"new_notifications"_s, u"file_name"_s, u"file_kind"_s, u"file_name_missing"_s,
+    u"method_bank_transfer"_s, u"export_file_name"_s, u"qr_file_charity"_s, u"qr_file_group"_s,
+    u"link_refused"_s, u"new_notification"_s, u"new_notifications"_s, u"file_name"_s,
+    u"file_folder"_s, u"file_kind"_s, u"file_name_missing"_s,
 };
 // clang-format on
 

@@ -202,11 +202,12 @@ void OrgPageTest::phoneShowsOneLeadingPlus_data() {
     QTest::addColumn<QString>("phone");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("dialled");
+    // A Tanzanian number in the app's one display form, with no-break spaces.
     QTest::newRow("no plus") << "255712345678"
-                             << "+255712345678"
+                             << "+255\u00A0712\u00A0345\u00A0678"
                              << "tel:+255712345678";
     QTest::newRow("plus and blanks") << "+255 712 345 678"
-                                     << "+255 712 345 678"
+                                     << "+255\u00A0712\u00A0345\u00A0678"
                                      << "tel:+255712345678";
     QTest::newRow("plus inside") << "255+712"
                                  << "+255712"

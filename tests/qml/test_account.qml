@@ -77,7 +77,8 @@ Item {
             keyClick(Qt.Key_Return)
             tryCompare(wizard, "step", 1, 10000)
             tryVerify(function () { return Service.codesSent() === codesBefore + 1 }, 5000)
-            verify(findChild(wizard, "codeSentTo").text.indexOf("0765") >= 0)
+            // The number in the app's one display form, in one piece.
+            verify(findChild(wizard, "codeSentTo").text.indexOf("+255\u00a0765\u00a0432\u00a0109") >= 0)
 
             // The code as the SMS shows it, "123 456": the digits count, the sixth verifies.
             const code = Service.lastCode()

@@ -61,12 +61,14 @@ Item {
                 keyClick(text[i])
         }
 
-        function fill(sheet, name, text) {
+        // Types `text` over the field's contents; the field then shows `shown` (the same text
+        // unless given).
+        function fill(sheet, name, text, shown) {
             const field = findChild(sheet, name)
             mouseClick(field)
             field.selectAll()
             type(text)
-            compare(field.text, text)
+            compare(field.text, shown === undefined ? text : shown)
             return field
         }
 
@@ -81,8 +83,8 @@ Item {
         function test_completedPayment() {
             const sheet = openSheet()
             compare(sheet.title, App.t("donate_to").replace("{name}", orgLoader.answer.org.name))
-            // On opening: 10000, its chip chosen, the pay button naming it; a guest's fields.
-            compare(findChild(sheet, "amountField").text, "10000")
+            // On opening: 10,000, its chip chosen, the pay button naming it; a guest's fields.
+            compare(findChild(sheet, "amountField").text, "10,000")
             verify(findChild(sheet, "chip_10000").selected)
             verify(!findChild(sheet, "chip_5000").selected)
             compare(findChild(sheet, "payButton").text,
@@ -92,8 +94,18 @@ Item {
 
             // A chip puts its amount in the field.
             mouseClick(findChild(sheet, "chip_20000"))
-            compare(findChild(sheet, "amountField").text, "20000")
-            fill(sheet, "amountField", "10000")
+            compare(findChild(sheet, "amountField").text, "20,000")
+            // Typed amounts are grouped as they are typed; a digit typed inside the number
+            // leaves the cursor after it, and the sheet reads the plain number.
+            const amount = fill(sheet, "amountField", "10000", "10,000")
+            compare(amount.cursorPosition, 6)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            type("5")
+            compare(amount.text, "100,500")
+            compare(amount.cursorPosition, 5)
+            compare(findChild(sheet, "donateController").amountValue, 100500)
+            fill(sheet, "amountField", "10000", "10,000")
             verify(findChild(sheet, "chip_10000").selected)
 
             fill(sheet, "phoneField", "0712345678")
@@ -103,7 +115,8 @@ Item {
             keyClick(Qt.Key_Return)
             reachStep(sheet, DonateController.Waiting, 10000)
             verify(findChild(sheet, "waitingView").visible)
-            verify(findChild(sheet, "waitingText").text.indexOf("0712345678") >= 0)
+            // The paying phone in the app's one format, never broken across lines.
+            verify(findChild(sheet, "waitingText").text.indexOf("+255\u00a0712\u00a0345\u00a0678") >= 0)
             verify(/^\d+:\d\d$/.test(findChild(sheet, "timeLeft").text))
 
             reachStep(sheet, DonateController.Done, 15000)
@@ -118,7 +131,7 @@ Item {
         function test_failedPaymentThenTryAgain() {
             const sheet = openSheet()
             const controller = findChild(sheet, "donateController")
-            fill(sheet, "amountField", "13000")
+            fill(sheet, "amountField", "13000", "13,000")
             fill(sheet, "phoneField", "0754111222")
             fill(sheet, "nameField", "Juma")
             fill(sheet, "emailField", "juma@example.com")
@@ -129,7 +142,7 @@ Item {
 
             mouseClick(findChild(sheet, "tryAgainButton"))
             compare(controller.step, DonateController.Form)
-            compare(findChild(sheet, "amountField").text, "13000")
+            compare(findChild(sheet, "amountField").text, "13,000")
             compare(findChild(sheet, "phoneField").text, "0754111222")
             compare(findChild(sheet, "nameField").text, "Juma")
             compare(findChild(sheet, "emailField").text, "juma@example.com")
@@ -152,7 +165,9 @@ Item {
             mouseClick(field)
             field.selectAll()
             keySequence(StandardKey.Paste)
-            compare(field.text, "12500")
+            // The digits kept, grouped the field's own way; the sheet reads the plain number.
+            compare(field.text, "12,500")
+            compare(findChild(sheet, "donateController").amountValue, 12500)
             compare(findChild(sheet, "payButton").text,
                     App.t("send_prompt").replace("{amount}", "TZS 12,500"))
         }

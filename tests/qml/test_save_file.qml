@@ -61,10 +61,13 @@ Item {
             const dialog = openDialog()
             const field = findChild(dialog, "fileNameField")
             const suggested = Orgs.suggestedQrFile(sheet.org)
-            compare(field.text, FileChoice.shownName(suggested))
+            compare(field.text, "zawadio-qr-taasisi-102.png")
+            // The folder on a line of its own, whole.
+            compare(findChild(dialog, "fileFolder").text,
+                    FileChoice.shownName(FileChoice.folderOf(suggested)))
             tryVerify(function () { return field.activeFocus })
-            // The name alone is selected: typing replaces it, keeping the folder and the ending.
-            compare(field.selectedText, "zawadio-qr-charity-102")
+            // The name alone is selected: typing replaces it, keeping the ending.
+            compare(field.selectedText, "zawadio-qr-taasisi-102")
             compare(AccessTree.unnamedFocusable(dialog), [])
             verify(AccessTree.focusableNames().indexOf("Jina la faili") >= 0)
 
@@ -74,11 +77,10 @@ Item {
             verify(corner.x <= window.width - 24 && corner.y <= window.height)
 
             typeText("bango")
-            const folder = FileChoice.folderOf(suggested)
-            compare(field.text, FileChoice.shownName(folder) + "/bango.png")
+            compare(field.text, "bango.png")
             // Picking SVG changes the ending; Enter on the choice saves too, but the field's is used.
             mouseClick(findChild(dialog, "format_svg"))
-            compare(field.text, FileChoice.shownName(folder) + "/bango.svg")
+            compare(field.text, "bango.svg")
             field.forceActiveFocus()
             keyClick(Qt.Key_Return)
             tryCompare(Navigator, "depth", 2)

@@ -150,6 +150,67 @@ void FormatTest::badgeLabel() {
     QCOMPARE(zawadio::badgeLabel(count), label);
 }
 
+// How phone numbers, counts and the amount field read wherever the app shows them. In the
+// expected texts "_" stands for a no-break space; in the amount rows "|" marks the cursor, before
+// the edit in the input and after the regrouping in the result.
+void FormatTest::displayFormats_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    // One display form for every way a Tanzanian number is written.
+    QTest::newRow("phone national")        << "phone" << "0712345678"       << "+255_712_345_678";
+    QTest::newRow("phone as the service")  << "phone" << "255712345678"     << "+255_712_345_678";
+    QTest::newRow("phone international")   << "phone" << "+255712345678"    << "+255_712_345_678";
+    QTest::newRow("phone typed in groups") << "phone" << " 0713 000 111 "   << "+255_713_000_111";
+    QTest::newRow("phone with dashes")     << "phone" << "0754-111-222"     << "+255_754_111_222";
+    QTest::newRow("phone nine digits")     << "phone" << "688333444"        << "+255_688_333_444";
+    QTest::newRow("phone landline")        << "phone" << "+255 22 211 0000" << "+255_22_211_0000";
+    // Anything else comes back untouched: a foreign or short number, an address, nothing.
+    QTest::newRow("phone foreign")         << "phone" << "+447700900123"    << "+447700900123";
+    QTest::newRow("phone too short")       << "phone" << "071234567"        << "071234567";
+    QTest::newRow("phone zero after code") << "phone" << "2550712345678"    << "2550712345678";
+    QTest::newRow("phone plus nine")       << "phone" << "+712345678"       << "+712345678";
+    QTest::newRow("phone e-mail")          << "phone" << "a@b.tz"           << "a@b.tz";
+    QTest::newRow("phone empty")           << "phone" << ""                 << "";
+    // Counts are grouped like money; a text that is not a whole number stays as sent.
+    QTest::newRow("count small")           << "count" << "999"              << "999";
+    QTest::newRow("count thousands")       << "count" << "35742"            << "35,742";
+    QTest::newRow("count millions")        << "count" << "1234567"          << "1,234,567";
+    QTest::newRow("count negative")        << "count" << "-1524"            << "-1,524";
+    QTest::newRow("count zero")            << "count" << "0"                << "0";
+    QTest::newRow("count text")            << "count" << "12000+"           << "12000+";
+    QTest::newRow("count fraction")        << "count" << "2402.5"           << "2402.5";
+    QTest::newRow("count sign only")       << "count" << "-"                << "-";
+    // The amount field regroups as the user types; the cursor stays after the same digit.
+    QTest::newRow("amount typed at end")   << "amount" << "1000|"           << "1,000|";
+    QTest::newRow("amount typed inside")   << "amount" << "1,0500|0"        << "105,00|0";
+    QTest::newRow("amount at start")       << "amount" << "5|1,000"         << "5|1,000";
+    QTest::newRow("amount digit deleted")  << "amount" << "1,|00"            << "1|00";
+    QTest::newRow("amount before comma")   << "amount" << "12|,345"         << "12|,345";
+    QTest::newRow("amount pasted")         << "amount" << "TZS 12,500|"     << "12,500|";
+    QTest::newRow("amount only letters")   << "amount" << "abc|"            << "|";
+    QTest::newRow("amount cursor at 0")    << "amount" << "|12345"          << "|12,345";
+    QTest::newRow("amount long")           << "amount" << "1234567890|"     << "1,234,567,890|";
+    // clang-format on
+}
+
+void FormatTest::displayFormats() {
+    QFETCH(QString, kind);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    if (kind == QLatin1String("amount")) {
+        const int cursor = int(input.indexOf(u'|'));
+        const GroupedAmount edited = groupedAmount(input.remove(u'|'), cursor);
+        QCOMPARE(edited.text.left(edited.cursor) + u'|' + edited.text.mid(edited.cursor), shown);
+        return;
+    }
+    const QString actual = kind == QLatin1String("phone") ? phoneText(input) : countText(input);
+    QCOMPARE(QString(actual).replace(noBreakSpace, u'_'), shown);
+    // Only the spaces the format puts in are no-break ones: nothing else is changed.
+    QVERIFY(!actual.contains(u'_'));
+}
+
 void FormatTest::orgLines_data() {
     QTest::addColumn<QByteArray>("org");
     QTest::addColumn<QString>("lang");

@@ -22,6 +22,14 @@ void setSystemDark(bool dark) {
     QGuiApplication::setPalette(palette);
 }
 
+// `color` at `alpha` opacity drawn over the opaque `surface`: a tinted badge or chip as it shows.
+QColor over(const QColor& color, double alpha, const QColor& surface) {
+    const auto blend = [alpha](float top, float below) { return below + (top - below) * alpha; };
+    return QColor::fromRgbF(blend(color.redF(), surface.redF()),
+                            blend(color.greenF(), surface.greenF()),
+                            blend(color.blueF(), surface.blueF()));
+}
+
 } // namespace
 
 void ThemeTest::init() {
@@ -122,6 +130,22 @@ void ThemeTest::readableColours_data() {
             QTest::addRow("%s hint on %s", mode, name) << c.hint << surface;
             QTest::addRow("%s text on %s", mode, name) << c.text << surface;
         }
+        // Labels on the accent orange fill: buttons, chips, the pay button.
+        QTest::addRow("%s label on accent orange", mode) << c.onAccent << c.accent;
+        // Orange, red and green texts on the page and on cards, and orange text inside the
+        // orange tints (date badges, role chips, the test-mode note) wherever those sit.
+        for (const auto& [name, surface] :
+             QList<std::pair<const char*, QColor>>{{"page", c.page}, {"card", c.card}}) {
+            QTest::addRow("%s orange text on %s", mode, name) << c.accentText << surface;
+            QTest::addRow("%s error text on %s", mode, name) << c.error << surface;
+            QTest::addRow("%s success text on %s", mode, name) << c.successText << surface;
+            for (const double tint : {0.12, 0.15})
+                QTest::addRow("%s orange text on orange %g tint on %s", mode, tint, name)
+                    << c.accentText << over(c.accent, tint, surface);
+        }
+        // The status chip of an organisation: red text on its red tint, on a card.
+        QTest::addRow("%s error text on red tint on card", mode)
+            << c.error << over(c.error, 0.12, c.card);
     }
 }
 

@@ -18,6 +18,8 @@ private slots:
     void isWide();
     void badgeLabel_data();
     void badgeLabel();
+    void displayFormats_data();
+    void displayFormats();
     void orgLines_data();
     void orgLines();
 };

@@ -38,9 +38,12 @@ Page {
                 anchors.fill: parent
                 contentHeight: readable.implicitHeight + 40
 
+                // Signing in or out changes what the tab holds: it starts again at the top.
+                readonly property bool signedIn: controller.signedIn
+                onSignedInChanged: contentY = originY
+
                 Readable {
                     id: readable
-                    maxWidth: 760
                     width: scroller.width
                     y: 8
 
@@ -102,8 +105,8 @@ Page {
                             visible: controller.signedIn
                             text: App.t("sign_out")
                             icon.source: "qrc:/Zawadio/icons/logout.svg"
-                            icon.color: Colors.errorRed
-                            Material.foreground: Colors.errorRed
+                            icon.color: Theme.error
+                            Material.foreground: Theme.error
                             onClicked: controller.signOut()
                             onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
                         }

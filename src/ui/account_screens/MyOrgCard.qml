@@ -118,7 +118,7 @@ Card {
                     objectName: "orgStatus"
                     anchors.centerIn: parent
                     text: summary.status
-                    color: Colors.errorRed
+                    color: Theme.error
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                 }
@@ -154,7 +154,7 @@ Card {
             visible: card.loaded && text !== ""
             text: summary.receiptsLine
             wrapMode: Text.Wrap
-            color: Colors.accentOrange
+            color: Theme.accentText
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }

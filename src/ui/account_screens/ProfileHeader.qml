@@ -103,7 +103,7 @@ Card {
                     objectName: "roleChip"
                     anchors.centerIn: parent
                     text: card.account.roleText
-                    color: Colors.accentOrange
+                    color: Theme.accentText
                     font.pixelSize: 12
                     font.weight: Font.Bold
                 }

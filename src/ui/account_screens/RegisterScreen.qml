@@ -149,7 +149,7 @@ Page {
             Label {
                 objectName: "codeSentTo"
                 Layout.fillWidth: true
-                text: App.t("code_sent_to").replace(/\{target\}/g, controller.target)
+                text: App.t("code_sent_to").replace(/\{target\}/g, Format.phoneText(controller.target))
                 wrapMode: Text.Wrap
                 maximumLineCount: 4
                 elide: Text.ElideRight
@@ -223,16 +223,12 @@ Page {
                 onAccepted: newPassword.focusField()
             }
 
-            LabelledField {
+            PasswordField {
                 id: newPassword
                 Layout.fillWidth: true
                 fieldName: "newPasswordInput"
                 label: App.t("new_password")
                 note: App.t("password_rule")
-                symbol: "lock"
-                echoMode: TextInput.Password
-                inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData
-                                  | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 text: controller.password
                 onTextEdited: controller.password = text
                 onAccepted: controller.submit()

@@ -51,32 +51,18 @@ Page {
             onAccepted: password.focusField()
         }
 
-        LabelledField {
+        PasswordField {
             id: password
             objectName: "passwordField"
             Layout.fillWidth: true
             label: App.t("password")
-            symbol: "lock"
             text: controller.password
             fieldName: "passwordInput"
-            echoMode: controller.obscure ? TextInput.Password : TextInput.Normal
-            trailingRoom: 40
-            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
-                              | Qt.ImhNoPredictiveText
+            obscured: controller.obscure
+            flipsItself: false
+            onEyeClicked: controller.toggleObscure()
             onTextEdited: controller.password = text
             onAccepted: controller.submit()
-
-            IconButton {
-                objectName: "eyeButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
-                text: App.t(controller.obscure ? "show_password" : "hide_password")
-                symbol: controller.obscure ? "eye" : "eye_off"
-                symbolColor: Theme.hint
-                surroundColor: Theme.fieldFill
-                onClicked: controller.toggleObscure()
-            }
         }
 
         LinkButton {

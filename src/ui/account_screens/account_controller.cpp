@@ -2,6 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
+#include "common/format.h"
 #include "common/links.h"
 #include "navigation/navigator.h"
 #include "records/records.h"
@@ -192,7 +193,7 @@ QString AccountController::roleKey(const QJsonValue& role) {
 
 QString AccountController::contactOf(const QJsonObject& user) {
     if (const auto phone = records::nonEmptyText(user, QStringLiteral("phone")))
-        return u'+' + *phone;
+        return phoneText(u'+' + QString(*phone).remove(u'+'));
     return records::text(user, QStringLiteral("email"));
 }
 

@@ -49,11 +49,11 @@ QString MyOrgSummary::status() const {
 }
 
 QString MyOrgSummary::members() const {
-    return records::shownCount(org(), QStringLiteral("members"), QStringLiteral("0"));
+    return countText(records::shownCount(org(), QStringLiteral("members"), QStringLiteral("0")));
 }
 
 QString MyOrgSummary::events() const {
-    return records::shownCount(org(), QStringLiteral("events"), QStringLiteral("0"));
+    return countText(records::shownCount(org(), QStringLiteral("events"), QStringLiteral("0")));
 }
 
 QString MyOrgSummary::raised() const {
@@ -66,7 +66,7 @@ QString MyOrgSummary::receiptsLine() const {
         return {};
     return app()
         .t(QStringLiteral("receipts_waiting"))
-        .replace(QStringLiteral("{n}"), QString::number(waiting));
+        .replace(QStringLiteral("{n}"), countText(QString::number(waiting)));
 }
 
 bool MyOrgSummary::hasBalance() const {

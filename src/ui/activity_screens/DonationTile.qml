@@ -79,7 +79,8 @@ CardButton {
             objectName: "statusText"
             Layout.alignment: Qt.AlignVCenter
             text: tile.statusText
-            color: tile.statusColor
+            color: Qt.colorEqual(tile.statusColor, Colors.successGreen) ? Theme.successText
+                 : Qt.colorEqual(tile.statusColor, Colors.errorRed) ? Theme.error : Theme.accentText
             font.pixelSize: 13
             font.weight: Font.Bold
         }

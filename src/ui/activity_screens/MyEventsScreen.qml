@@ -37,6 +37,7 @@ Page {
             x: body.rowX
             width: body.rowWidth
             event: record
+            marksPast: true
             onClicked: controller.open(record)
             onActiveFocusChanged: if (activeFocus) body.listView.reveal(index)
         }

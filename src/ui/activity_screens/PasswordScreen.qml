@@ -33,42 +33,33 @@ Page {
         anchors.fill: parent
         editor: controller
 
-        LabelledField {
+        PasswordField {
             id: currentField
             Layout.fillWidth: true
             label: App.t("current_password")
             fieldName: "currentInput"
             text: controller.current
-            echoMode: TextInput.Password
-            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
-                              | Qt.ImhNoPredictiveText
             onTextEdited: controller.current = text
             onAccepted: newField.focusField()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
         }
-        LabelledField {
+        PasswordField {
             id: newField
             Layout.fillWidth: true
             label: App.t("new_password")
             note: App.t("password_rule")
             fieldName: "newInput"
             text: controller.newPassword
-            echoMode: TextInput.Password
-            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
-                              | Qt.ImhNoPredictiveText
             onTextEdited: controller.newPassword = text
             onAccepted: confirmField.focusField()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)
         }
-        LabelledField {
+        PasswordField {
             id: confirmField
             Layout.fillWidth: true
             label: App.t("confirm_password")
             fieldName: "confirmInput"
             text: controller.confirm
-            echoMode: TextInput.Password
-            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase
-                              | Qt.ImhNoPredictiveText
             onTextEdited: controller.confirm = text
             onAccepted: controller.save()
             field.onActiveFocusChanged: if (field.activeFocus) form.reveal(this)

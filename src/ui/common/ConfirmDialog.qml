@@ -26,7 +26,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.alignment: Qt.AlignRight
-        spacing: 8
+        spacing: 16 // apart enough that focus rings never touch
 
         TextButton {
             objectName: "cancelButton"

@@ -3,11 +3,14 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zawadio
 
-// An event as a row in a list: a date badge, the name, the place and the organiser.
+// An event as a row in a list: a date badge, the name, the place and the organiser. Where a list
+// mixes past and coming events (`marksPast`), a past one has a grey badge and says "Past".
 CardButton {
     id: tile
 
     property var event: ({})
+    property bool marksPast: false
+    readonly property bool shownPast: marksPast && Format.isPastDay(Records.text(event, "date"))
 
     readonly property var date: Format.dayMonth(Records.text(event, "date"))
     readonly property string name: Records.text(event, "name")
@@ -16,7 +19,8 @@ CardButton {
     readonly property string orgName: Records.text(Records.object(event, "org"), "name")
 
     text: name
-    Accessible.description: [Format.dateText(Records.text(event, "date")), location, orgName]
+    Accessible.description: [tile.shownPast ? App.t("past") : "",
+                             Format.dateText(Records.text(event, "date")), location, orgName]
                             .filter(function (part) { return part !== "" }).join(", ")
 
     contentItem: RowLayout {
@@ -28,8 +32,9 @@ CardButton {
             Layout.preferredHeight: 60
             Layout.alignment: Qt.AlignTop
             radius: 12
-            color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g, Colors.accentOrange.b,
-                           0.12)
+            color: tile.shownPast ? Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.08)
+                                  : Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g,
+                                            Colors.accentOrange.b, 0.12)
 
             Column {
                 anchors.centerIn: parent
@@ -38,14 +43,14 @@ CardButton {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: tile.date.day
-                    color: Colors.accentOrange
+                    color: tile.shownPast ? Theme.hint : Theme.accentText
                     font.pixelSize: 20
                     font.weight: 800
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: tile.date.month
-                    color: Colors.accentOrange
+                    color: tile.shownPast ? Theme.hint : Theme.accentText
                     font.pixelSize: 11
                     font.weight: Font.Bold
                 }
@@ -58,6 +63,14 @@ CardButton {
             Layout.preferredWidth: 1
             spacing: 4
 
+            Label {
+                objectName: "pastMark"
+                visible: tile.shownPast
+                text: App.t("past")
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                color: Theme.hint
+            }
             Label {
                 Layout.fillWidth: true
                 text: tile.name

@@ -16,6 +16,7 @@ FormScroller {
     Readable {
         id: readable
         width: body.width
+        maxWidth: 760
         y: 16
 
         ColumnLayout {

@@ -10,6 +10,6 @@ Label {
     wrapMode: Text.Wrap
     maximumLineCount: 6
     elide: Text.ElideRight
-    color: Colors.errorRed
+    color: Theme.error
     font.pixelSize: 14
 }

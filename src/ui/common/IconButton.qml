@@ -11,6 +11,8 @@ ToolButton {
     property color symbolColor: Theme.title
     // What lies around the button, for its focus ring: the page unless it sits on a fill.
     property color surroundColor: "transparent"
+    // A disc behind the icon, for a button over a picture; none by default.
+    property color discColor: "transparent"
 
     display: AbstractButton.IconOnly
     focusPolicy: Qt.StrongFocus
@@ -24,6 +26,16 @@ ToolButton {
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+
+    Rectangle {
+        z: -0.5
+        anchors.centerIn: parent
+        width: 40
+        height: 40
+        radius: 20
+        visible: control.discColor.a > 0
+        color: control.discColor
+    }
 
     FocusRing {
         control: control

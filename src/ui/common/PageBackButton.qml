@@ -11,5 +11,6 @@ IconButton {
     symbol: "arrow_back"
     symbolColor: "white"
     surroundColor: Colors.brandNavy
+    discColor: Qt.rgba(Colors.brandNavy.r, Colors.brandNavy.g, Colors.brandNavy.b, 0.7)
     onClicked: Navigator.close(closes, false)
 }

@@ -4,16 +4,21 @@ import QtQuick.Layouts
 import Zawadio
 
 // The app's own dialog for choosing where to save a file, opened by SaveFileChooser when the
-// platform has no dialog of its own: the file's name (with its folder) in one field, the kind of
-// file when there is a choice, Cancel and Save. Enter saves; Esc cancels.
+// platform has no dialog of its own: the folder on a line of its own, the file's name in a field,
+// the kind of file when there is a choice, Cancel and Save. Enter saves; Esc cancels. A name typed
+// with a folder of its own ("~/Desktop/qr.png", a full path) goes there instead.
 ColumnLayout {
     id: dialog
     objectName: "saveFileDialog"
 
     // The SaveFileChooser that opened it: its title, suggested file and formats.
     property SaveFileChooser chooser
-    readonly property string title: chooser ? chooser.title : ""
+    // The title without the "…" of the button that opened it: the dialog is what it promised.
+    readonly property string title: chooser ? chooser.title.replace(/\s*(…|\.\.\.)$/, "") : ""
+    // Room for a long folder and name where the window has it.
+    readonly property real preferredWidth: 560
     property int formatIndex: 0
+    readonly property TextField nameField: nameBox.field
     // The name typed does not name a file; said under the field until it changes.
     property bool refused: false
 
@@ -51,21 +56,44 @@ ColumnLayout {
         color: Theme.text
     }
 
-    InputField {
-        id: nameField
-        objectName: "fileNameField"
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 6
+
+        Label {
+            Layout.fillWidth: true
+            text: App.t("file_folder")
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: Theme.hint
+        }
+        Label {
+            objectName: "fileFolder"
+            Layout.fillWidth: true
+            text: dialog.chooser
+                  ? FileChoice.shownName(FileChoice.folderOf(dialog.chooser.suggestedFile)) : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: Theme.text
+        }
+    }
+
+    LabelledField {
+        id: nameBox
         Layout.fillWidth: true
         label: App.t("file_name")
+        labelColor: Theme.hint
+        fieldName: "fileNameField"
+        field.focus: true
         focus: true
-        text: dialog.chooser ? FileChoice.shownName(dialog.chooser.suggestedFile) : ""
+        text: dialog.chooser ? FileChoice.fileName(dialog.chooser.suggestedFile) : ""
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         onTextEdited: dialog.refused = false
         onAccepted: dialog.save()
         Component.onCompleted: {
-            // The name itself selected, so typing replaces it and keeps the folder and ending.
-            const slash = text.lastIndexOf("/")
+            // The name itself selected, so typing replaces it and keeps the ending.
             const dot = text.lastIndexOf(".")
-            select(slash + 1, dot > slash ? dot : text.length)
+            field.select(0, dot > 0 ? dot : text.length)
         }
     }
 
@@ -74,13 +102,14 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: dialog.refused
         text: App.t("file_name_missing")
-        color: Colors.errorRed
+        color: Theme.error
         wrapMode: Text.Wrap
     }
 
     Flow {
         Layout.fillWidth: true
-        spacing: 8
+        // Apart enough that a focus ring never touches the neighbouring choice.
+        spacing: 16
         visible: dialog.chooser !== null && dialog.chooser.formats.length > 1
 
         Repeater {
@@ -95,13 +124,21 @@ ColumnLayout {
                 onClicked: dialog.pickFormat(index)
                 Keys.onReturnPressed: dialog.save()
                 Keys.onEnterPressed: dialog.save()
+
+                FocusRing {
+                    control: parent
+                    radiusOfShape: 12
+                    gap: 1
+                    surroundColor: Theme.card
+                }
             }
         }
     }
 
     RowLayout {
         Layout.alignment: Qt.AlignRight
-        spacing: 8
+        // Wide enough apart that the focus rings of the two buttons never touch.
+        spacing: 16
 
         TextButton {
             objectName: "cancelButton"

@@ -2,34 +2,36 @@ import QtQuick
 import QtQuick.Controls.Material
 import Zawadio
 
-// A search field with a search icon and a hint.
-TextField {
+// The search field of the lists: the app's text field with a magnifier in front and, while it
+// holds text, a clear (×) button at its end. `label` is the hint and the field's name. Clearing
+// counts as an edit: `textEdited` follows, and the keyboard stays in the field.
+InputField {
     id: field
 
-    property string hint
-
-    placeholderText: hint
-    placeholderTextColor: Theme.hint
-    leftPadding: 44
-    implicitHeight: 48
-    selectByMouse: true
-    color: Theme.text
-    Material.accent: Theme.primary
-
-    Accessible.name: hint
-
-    background: Rectangle {
-        radius: 14
-        color: Theme.fieldFill
-        border.width: field.activeFocus ? 2 : 1
-        border.color: field.activeFocus ? Theme.focus : Theme.fieldBorder
-    }
+    leftPadding: 46
+    rightPadding: text !== "" ? 46 : 14
 
     Icon {
-        x: 14
+        anchors.left: parent.left
+        anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         symbol: "search"
-        size: 20
+        size: 22
         color: Theme.hint
+    }
+    IconButton {
+        objectName: "clearSearch"
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.verticalCenter: parent.verticalCenter
+        visible: field.text !== ""
+        text: App.t("clear_search")
+        symbol: "close"
+        symbolColor: Theme.hint
+        onClicked: {
+            field.clear()
+            field.textEdited()
+            field.forceActiveFocus(Qt.OtherFocusReason)
+        }
     }
 }

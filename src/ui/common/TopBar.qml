@@ -6,6 +6,9 @@ import Zawadio
 // The top bar of a screen: the page colour without any tint, the title (or the app's icon and
 // the brand title), and the screen's actions at the end:
 // `TopBar { title: App.t("events"); BellButton {} }`.
+// A tab's bar (no back button) keeps its title and actions in the tabs' content column, so the
+// title starts where the content does on every tab; in a wide window the rail already shows the
+// app's icon, so the brand bar leaves it out.
 ToolBar {
     id: bar
 
@@ -24,10 +27,23 @@ ToolBar {
         color: Theme.page
     }
 
+    // The tabs' content column (see Readable) and whether the rail is shown.
+    readonly property real columnWidth: 1100
+    readonly property bool wide: Format.isWide(bar.Window.width)
+
+    Item {
+        id: lane
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: bar.backButton ? parent.width : Math.min(parent.width, bar.columnWidth)
+    }
+
     RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: bar.backButton ? 4 : bar.brand ? 12 : 20
-        anchors.rightMargin: 12
+        anchors.fill: lane
+        // The content's own margin: titles line up with the cards and rows under them.
+        anchors.leftMargin: bar.backButton ? 4 : 16
+        anchors.rightMargin: bar.backButton ? 12 : 4
         spacing: 4
 
         IconButton {
@@ -40,7 +56,7 @@ ToolBar {
 
         Image {
             objectName: "appIcon"
-            visible: bar.brand
+            visible: bar.brand && !bar.wide
             Layout.preferredHeight: 34
             Layout.preferredWidth: 34
             Layout.rightMargin: 4 // with the row's spacing, 8 to the title

@@ -59,4 +59,8 @@ QString FileChoice::shownName(const QUrl& file) {
     return file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : QString();
 }
 
+QString FileChoice::fileName(const QUrl& file) {
+    return file.isLocalFile() ? QFileInfo(file.toLocalFile()).fileName() : QString();
+}
+
 } // namespace zawadio

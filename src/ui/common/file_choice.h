@@ -44,6 +44,8 @@ public:
 
     // The name shown in that dialog for a file: its local path.
     Q_INVOKABLE static QString shownName(const QUrl& file);
+    // The name of a local file without its folder; empty for anything else.
+    Q_INVOKABLE static QString fileName(const QUrl& file);
 };
 
 } // namespace zawadio

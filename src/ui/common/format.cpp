@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -45,8 +46,12 @@ QString absentAsNull(const QVariant& value) {
     return value.toString();
 }
 
-// "TZS ", the sign when negative, and the digits grouped in threes from the right.
-QString shillingsText(bool negative, const QString& digits) {
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The digits grouped in threes from the right: "1234567" gives "1,234,567".
+QString groupedDigits(QStringView digits) {
     QString grouped;
     grouped.reserve(digits.size() + digits.size() / 3);
     for (qsizetype i = 0; i < digits.size(); ++i) {
@@ -54,7 +59,39 @@ QString shillingsText(bool negative, const QString& digits) {
             grouped += u',';
         grouped += digits[i];
     }
-    return QStringLiteral("TZS ") + (negative ? QStringLiteral("-") : QString()) + grouped;
+    return grouped;
+}
+
+// "TZS ", the sign when negative, and the digits grouped in threes from the right.
+QString shillingsText(bool negative, const QString& digits) {
+    return QStringLiteral("TZS ") + (negative ? QStringLiteral("-") : QString()) +
+           groupedDigits(digits);
+}
+
+// The nine digits after the country code of a Tanzanian number, or an empty text.
+QString tanzanianNational(const QString& phone) {
+    QString digits;
+    const QString trimmed = phone.trimmed();
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        if (isDigit(c))
+            digits += c;
+        else if (c == u'+' && i == 0)
+            continue;
+        else if (c != u' ' && c != noBreakSpace && c != u'-' && c != u'.')
+            return QString();
+    }
+    // Written with the country code only when it began with "+" or "255"; a leading zero
+    // stands for it in the national form.
+    if (digits.size() == 12 && digits.startsWith(QLatin1String("255")))
+        digits = digits.mid(3);
+    else if (digits.size() == 10 && digits.startsWith(u'0'))
+        digits = digits.mid(1);
+    else if (digits.size() != 9 || trimmed.startsWith(u'+'))
+        return QString();
+    if (digits.startsWith(u'0'))
+        return QString();
+    return digits;
 }
 
 } // namespace
@@ -90,12 +127,67 @@ DayMonth dayMonth(const QString& text, const QString& lang) {
     return {QString::number(date->day()), monthName(date->month(), lang).toUpper()};
 }
 
+bool isPastDay(const QString& text, const QDate& today) {
+    const std::optional<QDate> date = leadingDate(text);
+    return date && *date < today;
+}
+
 QString badgeLabel(int count) {
     if (count <= 0)
         return QStringLiteral("");
     if (count > 99)
         return QStringLiteral("99+");
     return QString::number(count);
+}
+
+QString unbroken(QString text) {
+    return text.replace(u' ', noBreakSpace);
+}
+
+QString countText(const QString& shown) {
+    const bool negative = shown.startsWith(u'-');
+    const QStringView digits = QStringView(shown).mid(negative ? 1 : 0);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+        return shown;
+    return (negative ? QStringLiteral("-") : QString()) + groupedDigits(digits);
+}
+
+QString phoneText(const QString& phone) {
+    const QString national = tanzanianNational(phone);
+    if (national.isEmpty())
+        return phone;
+    // Mobile numbers in threes ("+255 712 345 678"), landlines after their area code
+    // ("+255 22 211 0000").
+    const bool landline = national.startsWith(u'2');
+    const QList<int> groups = landline ? QList<int>{2, 3, 4} : QList<int>{3, 3, 3};
+    QString shown = QStringLiteral("+255");
+    qsizetype at = 0;
+    for (const int size : groups) {
+        shown += noBreakSpace + national.mid(at, size);
+        at += size;
+    }
+    return shown;
+}
+
+GroupedAmount groupedAmount(const QString& typed, int cursor) {
+    cursor = std::clamp(cursor, 0, int(typed.size()));
+    QString digits;
+    int digitsBeforeCursor = 0;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (!isDigit(typed[i]))
+            continue;
+        digits += typed[i];
+        if (i < cursor)
+            ++digitsBeforeCursor;
+    }
+    const QString text = groupedDigits(digits);
+    // After the same digit as before; a separator right after it stays after the cursor.
+    int position = 0;
+    for (int seen = 0; seen < digitsBeforeCursor; ++position) {
+        if (isDigit(text[position]))
+            ++seen;
+    }
+    return {text, position};
 }
 
 QString Format::money(double value) {
@@ -111,12 +203,26 @@ QVariantMap Format::dayMonth(const QVariant& text) {
     return {{QStringLiteral("day"), parts.day}, {QStringLiteral("month"), parts.month}};
 }
 
+bool Format::isPastDay(const QVariant& text) {
+    return zawadio::isPastDay(absentAsNull(text), QDate::currentDate());
+}
+
 bool Format::isWide(double windowWidth) {
     return zawadio::isWide(windowWidth);
 }
 
 QString Format::badgeLabel(int count) {
     return zawadio::badgeLabel(count);
+}
+
+QString Format::phoneText(const QString& phone) {
+    return zawadio::phoneText(phone);
+}
+
+QVariant Format::groupedAmount(const QString& typed, int cursor) {
+    const GroupedAmount edited = zawadio::groupedAmount(typed, cursor);
+    return QVariantMap{{QStringLiteral("text"), edited.text},
+                       {QStringLiteral("cursor"), edited.cursor}};
 }
 
 } // namespace zawadio

@@ -44,6 +44,14 @@ ThemeColors theme(bool dark) {
             .primary = navy,
             .onPrimary = Qt::white,
             .accent = orange,
+            // White on the orange is 2.4:1; the navy is 6.3:1.
+            .onAccent = navy,
+            // The orange itself is 2.4:1 on white and 2:1 on its own tint: a darker shade of it.
+            .accentText = QColor::fromRgba(0xFF9A4A0A),
+            // The shared error red is 4.48:1 on the light page: a shade darker.
+            .error = QColor::fromRgba(0xFFC81E1E),
+            // The shared success green is 3.3:1 on white: a darker green.
+            .successText = QColor::fromRgba(0xFF15803D),
             .page = QColor::fromRgba(0xFFF6F6FB),
             .title = navy,
             .text = QColor::fromRgba(0xFF1B1B23),
@@ -64,6 +72,11 @@ ThemeColors theme(bool dark) {
         .primary = QColor::fromRgba(0xFF9AA8FF),
         .onPrimary = navy,
         .accent = orange,
+        .onAccent = navy,
+        .accentText = orange,
+        // The shared error red is 3.8:1 on the dark page: a lighter red of the same hue.
+        .error = QColor::fromRgba(0xFFF87171),
+        .successText = QColor::fromRgba(colors::successGreen),
         .page = QColor::fromRgba(0xFF12131F),
         .title = Qt::white,
         .text = QColor::fromRgba(0xFFE6E6F0),

@@ -20,6 +20,10 @@ struct ThemeColors {
     QColor primary;
     QColor onPrimary;
     QColor accent;
+    QColor onAccent;   // text and icons on an accent orange fill
+    QColor accentText; // orange text on the page, on cards and on orange tints
+    QColor error;      // error texts and icons on the page, on cards and on red tints
+    QColor successText; // green text on the page, on cards and on green tints
     QColor page;  // page and top-bar background
     QColor title; // top-bar titles
     QColor text;  // ordinary text on pages and cards
@@ -62,6 +66,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
     Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY colorsChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onAccent READ onAccent NOTIFY colorsChanged)
+    Q_PROPERTY(QColor accentText READ accentText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor error READ error NOTIFY colorsChanged)
+    Q_PROPERTY(QColor successText READ successText NOTIFY colorsChanged)
     Q_PROPERTY(QColor page READ page NOTIFY colorsChanged)
     Q_PROPERTY(QColor title READ title NOTIFY colorsChanged)
     Q_PROPERTY(QColor text READ text NOTIFY colorsChanged)
@@ -95,6 +103,10 @@ public:
     QColor primary() const { return mix(&ThemeColors::primary); }
     QColor onPrimary() const { return mix(&ThemeColors::onPrimary); }
     QColor accent() const { return mix(&ThemeColors::accent); }
+    QColor onAccent() const { return mix(&ThemeColors::onAccent); }
+    QColor accentText() const { return mix(&ThemeColors::accentText); }
+    QColor error() const { return mix(&ThemeColors::error); }
+    QColor successText() const { return mix(&ThemeColors::successText); }
     QColor page() const { return mix(&ThemeColors::page); }
     QColor title() const { return mix(&ThemeColors::title); }
     QColor text() const { return mix(&ThemeColors::text); }

@@ -1,6 +1,7 @@
 #include "common/tile_text.h"
 
 #include "app_state/app_state.h"
+#include "common/format.h"
 #include "i18n/translations.h"
 #include "records/records.h"
 
@@ -35,8 +36,8 @@ QString orgSubtitle(const QJsonObject& org, const QString& lang) {
 }
 
 QString membersLine(const QJsonObject& org, const QString& lang) {
-    return records::shownCount(org, QStringLiteral("members"), QStringLiteral("0")) + u' ' +
-           i18n::tr(lang, QStringLiteral("members"));
+    return countText(records::shownCount(org, QStringLiteral("members"), QStringLiteral("0"))) +
+           u' ' + i18n::tr(lang, QStringLiteral("members"));
 }
 
 QString orgCardLine(const QJsonObject& org) {

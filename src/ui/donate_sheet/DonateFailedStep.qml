@@ -22,7 +22,7 @@ ColumnLayout {
         Layout.topMargin: 8
         symbol: "error"
         size: 64
-        color: Colors.errorRed
+        color: Theme.error
     }
     Label {
         Layout.fillWidth: true

@@ -95,11 +95,33 @@ ColumnLayout {
             prefix: "TZS "
             field.focus: step.controller.mobileMoney
             // Anything may be typed or pasted; the sheet keeps the digits, so a pasted
-            // "TZS 12,500" becomes 12500.
+            // "TZS 12,500" becomes 12500. The field shows them grouped like the chips
+            // ("10,000") and regroups as the user types, the cursor staying after the same digit.
             field.maximumLength: 40
             inputMethodHints: Qt.ImhDigitsOnly
-            text: step.controller.amountText
-            onTextEdited: step.controller.amountText = text
+            function show(cursor) {
+                const grouped = Format.groupedAmount(step.controller.amountText, 0)
+                const shown = grouped.text
+                if (text !== shown)
+                    text = shown
+                field.cursorPosition = cursor === undefined ? text.length : cursor
+            }
+            Component.onCompleted: show()
+            Connections {
+                target: step.controller
+                function onAmountChanged() {
+                    if (!amountField.editing)
+                        amountField.show()
+                }
+            }
+            property bool editing: false
+            onTextEdited: {
+                const edited = Format.groupedAmount(text, field.cursorPosition)
+                editing = true
+                step.controller.amountText = text
+                editing = false
+                show(edited["cursor"])
+            }
             onAccepted: step.pay()
         }
 
@@ -144,7 +166,7 @@ ColumnLayout {
             Layout.topMargin: 4
             implicitHeight: 52
             fillColor: Colors.accentOrange
-            labelColor: "white"
+            labelColor: Theme.onAccent
             surroundColor: Theme.card
             symbol: "phone_ringing"
             label: step.controller.payLabel

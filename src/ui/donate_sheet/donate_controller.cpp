@@ -194,8 +194,8 @@ QString DonateController::payLabel() const {
 QString DonateController::waitingText() const {
     return app()
         .t("check_phone_sub")
-        .replace(QLatin1String("{amount}"), wholeMoney(currentAmount()))
-        .replace(QLatin1String("{phone}"), m_phone.trimmed());
+        .replace(QLatin1String("{amount}"), unbroken(wholeMoney(currentAmount())))
+        .replace(QLatin1String("{phone}"), zawadio::phoneText(m_phone.trimmed()));
 }
 
 QString DonateController::doneText() const {
@@ -331,7 +331,7 @@ QCoro::Task<> DonateController::payTask() {
         co_return;
     const qint64 amount = currentAmount();
     if (amount < minAmount()) {
-        setError(app().t("min_amount").replace(QLatin1String("{min}"), wholeMoney(minAmount())));
+        setError(app().t("min_amount").replace(QLatin1String("{min}"), unbroken(wholeMoney(minAmount()))));
         co_return;
     }
     const bool asGuest = guest();

@@ -55,19 +55,19 @@ AbstractButton {
             running: visible
             Layout.preferredWidth: 22
             Layout.preferredHeight: 22
-            Material.accent: "white"
+            Material.accent: Theme.onAccent
         }
         Icon {
             visible: !control.busy || control.registered
             symbol: control.registered ? "check_circle" : "person_check"
             size: 22
-            color: control.registered ? Colors.successGreen : "white"
+            color: control.registered ? Colors.successGreen : Theme.onAccent
         }
         Label {
             text: control.text
             font.weight: Font.Bold
             font.pixelSize: 15
-            color: control.registered ? Theme.text : "white"
+            color: control.registered ? Theme.text : Theme.onAccent
             elide: Text.ElideRight
         }
         Item { Layout.fillWidth: true }

@@ -62,8 +62,8 @@ Page {
                                 objectName: "eventName"
                                 Layout.fillWidth: true
                                 Layout.topMargin: 20
-                                Layout.leftMargin: 20
-                                Layout.rightMargin: 20
+                                Layout.leftMargin: 16
+                                Layout.rightMargin: 16
                                 Layout.bottomMargin: 8
                                 text: controller.name
                                 wrapMode: Text.Wrap
@@ -107,8 +107,8 @@ Page {
                                 objectName: "figures"
                                 Layout.fillWidth: true
                                 Layout.topMargin: 12
-                                Layout.leftMargin: 20
-                                Layout.rightMargin: 20
+                                Layout.leftMargin: 16
+                                Layout.rightMargin: 16
                                 text: controller.figuresText
                                 wrapMode: Text.Wrap
                                 font.weight: Font.DemiBold
@@ -118,8 +118,8 @@ Page {
                                 visible: controller.showsBar
                                 Layout.fillWidth: true
                                 Layout.topMargin: 6
-                                Layout.leftMargin: 20
-                                Layout.rightMargin: 20
+                                Layout.leftMargin: 16
+                                Layout.rightMargin: 16
                                 implicitHeight: 8
                                 radius: 4
                                 color: Qt.rgba(Colors.accentOrange.r, Colors.accentOrange.g,
@@ -142,8 +142,8 @@ Page {
                                 objectName: "registerButton"
                                 Layout.fillWidth: true
                                 Layout.topMargin: 16
-                                Layout.leftMargin: 20
-                                Layout.rightMargin: 20
+                                Layout.leftMargin: 16
+                                Layout.rightMargin: 16
                                 registration: controller.registration
                                 busy: controller.busy
                                 text: controller.buttonText
@@ -156,16 +156,16 @@ Page {
                                 visible: controller.aboutText !== ""
                                 Layout.fillWidth: true
                                 Layout.topMargin: 20
-                                Layout.leftMargin: 20
-                                Layout.rightMargin: 20
+                                Layout.leftMargin: 16
+                                Layout.rightMargin: 16
                                 title: App.t("about")
                             }
                             Label {
                                 objectName: "aboutText"
                                 visible: controller.aboutText !== ""
                                 Layout.fillWidth: true
-                                Layout.leftMargin: 20
-                                Layout.rightMargin: 20
+                                Layout.leftMargin: 16
+                                Layout.rightMargin: 16
                                 text: controller.aboutText
                                 wrapMode: Text.Wrap
                                 // Far more than any description needs; a text of megabytes
@@ -173,6 +173,8 @@ Page {
                                 maximumLineCount: 100
                                 elide: Text.ElideRight
                                 lineHeight: 1.45
+                                // The organisation page's About, in the same size.
+                                font.pixelSize: 15
                                 textFormat: Text.PlainText
                             }
 
@@ -181,8 +183,8 @@ Page {
                                 visible: controller.organiserRows.length > 0
                                 Layout.fillWidth: true
                                 Layout.topMargin: 20
-                                Layout.leftMargin: 20
-                                Layout.rightMargin: 20
+                                Layout.leftMargin: 16
+                                Layout.rightMargin: 16
                                 title: App.t("organizer")
                             }
                             ContactRows {
@@ -244,6 +246,9 @@ Page {
                             symbol: "link"
                             symbolColor: "white"
                             surroundColor: Colors.brandNavy
+                            // The same backdrop as the back button: the icon reads on any cover.
+                            discColor: Qt.rgba(Colors.brandNavy.r, Colors.brandNavy.g,
+                                               Colors.brandNavy.b, 0.7)
                             onClicked: controller.copyLink()
                         }
                     }

@@ -39,7 +39,6 @@ Page {
         sourceComponent: Component {
             Readable {
                 anchors.fill: parent
-                maxWidth: 900
 
                 ColumnLayout {
                     anchors.fill: parent
@@ -79,7 +78,7 @@ Page {
                         Layout.fillWidth: true
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
-                        hint: App.t("search_events")
+                        label: App.t("search_events")
                         onTextEdited: controller.editSearch(text)
                     }
 
@@ -128,7 +127,7 @@ Page {
                                 anchors.fill: parent
                                 visible: controller.view === ListState.Empty
                                 text: controller.emptyText
-                                symbol: "event_busy"
+                                symbol: controller.searchText !== "" ? "search_off" : "event_busy"
                             }
                         }
 

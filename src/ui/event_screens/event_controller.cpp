@@ -110,14 +110,15 @@ std::optional<qint64> goalOf(const QJsonObject& event) {
 
 QString EventController::figuresText() const {
     const QJsonObject record = event();
-    const QString participants = QString::number(records::integer(record, key("participants")));
+    const QString participants =
+        countText(QString::number(records::integer(record, key("participants"))));
     const std::optional<qint64> goal = goalOf(record);
     if (!goal)
         return app().t("people_going").replace(key("{n}"), participants);
     return app()
         .t("people_of_goal")
         .replace(key("{n}"), participants)
-        .replace(key("{goal}"), QString::number(*goal));
+        .replace(key("{goal}"), countText(QString::number(*goal)));
 }
 
 bool EventController::showsBar() const {
@@ -174,8 +175,11 @@ QVariantList EventController::organiserRows() const {
         {"website", "globe", Action::Browse}};
     QList<ContactRow> rows;
     for (const auto& [field, symbol, action] : fields) {
-        if (const std::optional<QString> value = records::nonEmptyText(*organiser, key(field)))
-            rows.append({key(symbol), *value, action, *value});
+        if (const std::optional<QString> value = records::nonEmptyText(*organiser, key(field))) {
+            // A phone number is shown in the app's one format and called as it came.
+            const QString shown = action == Action::Call ? phoneText(*value) : *value;
+            rows.append({key(symbol), shown, action, *value});
+        }
     }
     return contactRows(rows);
 }

@@ -21,6 +21,9 @@ ListState::View EventsController::view() const {
 }
 
 QString EventsController::emptyText() const {
+    // A search that found nothing says so, like the directory, whichever segment it ran in.
+    if (!m_searchText.isEmpty())
+        return app().t(QStringLiteral("nothing_found"));
     return app().t(m_when == QLatin1String("past") ? QStringLiteral("no_past_events")
                                                    : QStringLiteral("no_upcoming_events"));
 }

@@ -58,7 +58,6 @@ Flickable {
     Readable {
         id: readable
         width: body.width
-        maxWidth: 1100
 
         ColumnLayout {
             width: parent.width
@@ -140,7 +139,7 @@ Flickable {
                         text: App.t("find_charity")
                         icon.source: "qrc:/Zawadio/icons/volunteer_outline.svg"
                         fillColor: Colors.accentOrange
-                        labelColor: "white"
+                        labelColor: Theme.onAccent
                         surroundColor: Colors.brandNavy
                         onClicked: App.tab = 1
                     }
@@ -182,6 +181,8 @@ Flickable {
                 objectName: "charitiesRow"
                 visible: content.charities.length > 0
                 Layout.fillWidth: true
+                Layout.leftMargin: body.side - 6
+                Layout.rightMargin: body.side - 6
                 Layout.topMargin: -8
                 orgs: content.charities
             }
@@ -201,6 +202,8 @@ Flickable {
                 objectName: "groupsRow"
                 visible: content.groups.length > 0
                 Layout.fillWidth: true
+                Layout.leftMargin: body.side - 6
+                Layout.rightMargin: body.side - 6
                 Layout.topMargin: -8
                 orgs: body.restMade ? content.groups : []
             }

@@ -4,7 +4,9 @@ import Zawadio
 
 // A horizontally scrolling row of organisation cards; a card opens its organisation's page.
 // A vertical wheel turn over it scrolls the page (`page`), a horizontal one (or Shift and the
-// wheel) scrolls the row, and the arrow keys move between the cards.
+// wheel) scrolls the row, and the arrow keys move between the cards. The row starts and ends
+// with the content column's margins, and a card cut at either end fades into the page there,
+// so the cut reads as "more this way" at every width.
 ListView {
     id: row
 
@@ -14,9 +16,10 @@ ListView {
 
     orientation: ListView.Horizontal
     implicitHeight: 196
-    leftMargin: 12
-    // Room for the page's scroll bar beside the last card.
-    rightMargin: 20
+    // Room for a card's focus ring inside the row's clip; the screen sets the row's own margins
+    // so that its ends meet the content column's edges.
+    leftMargin: 6
+    rightMargin: 6
     spacing: 4
     clip: true
     model: orgs
@@ -46,6 +49,32 @@ ListView {
         const card = itemAtIndex(index)
         if (card)
             card.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Drawn over the row itself, not over its scrolling content.
+    component EdgeFade: Rectangle {
+        property bool atStart
+        parent: row
+        width: 24
+        height: row.height
+        z: 2
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: atStart ? Theme.page : "transparent" }
+            GradientStop { position: 1; color: atStart ? "transparent" : Theme.page }
+        }
+    }
+    EdgeFade {
+        objectName: "startFade"
+        atStart: true
+        x: 0
+        visible: !row.atXBeginning
+    }
+    EdgeFade {
+        objectName: "endFade"
+        atStart: false
+        x: row.width - width
+        visible: !row.atXEnd
     }
 
     // The wheel goes where it points: up and down to the page, sideways to the row.

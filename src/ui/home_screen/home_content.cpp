@@ -1,6 +1,7 @@
 #include "home_screen/home_content.h"
 
 #include "app_state/app_state.h"
+#include "common/format.h"
 #include "i18n/translations.h"
 #include "org_screens/orgs.h"
 #include "records/records.h"
@@ -69,7 +70,7 @@ QVariantList HomeContent::stats() const {
     QVariantList list;
     for (const auto& [symbol, member, label] : figures) {
         list.append(QVariantMap{{key("symbol"), key(symbol)},
-                                {key("value"), records::shown(stats, key(member), key("0"))},
+                                {key("value"), countText(records::shown(stats, key(member), key("0")))},
                                 {key("label"), app().t(key(label))}});
     }
     return list;

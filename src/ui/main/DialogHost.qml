@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Material
 import Zawadio
 
-// The panel of a dialog in the middle of the window, up to 420 pixels wide.
+// The panel of a dialog in the middle of the window, up to 420 pixels wide, or as wide as its
+// content's `preferredWidth` asks.
 FocusScope {
     id: dialog
 
@@ -12,7 +13,10 @@ FocusScope {
     readonly property real padding: 24
 
     anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 48, 420) : 0
+    // The panel's width where the window has room: 420, or what the content asks for.
+    property real wantedWidth: 420
+
+    width: parent ? Math.min(parent.width - 48, wantedWidth) : 0
     height: holder.implicitHeight + 2 * padding
 
     Rectangle {
@@ -37,6 +41,8 @@ FocusScope {
 
     function place(item) {
         content = item
+        if (item.preferredWidth !== undefined)
+            wantedWidth = item.preferredWidth + 2 * padding
         item.width = Qt.binding(function () { return holder.width })
     }
 }

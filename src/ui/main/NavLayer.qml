@@ -21,6 +21,8 @@ FocusScope {
     property Item opener: null
     property Item content: null
     property bool closing: false
+    // Room a sheet keeps free at its bottom, for the message bar.
+    property real bottomRoom: 0
 
     readonly property bool isPage: kind === Navigator.Page
     readonly property bool isSheet: kind === Navigator.Sheet
@@ -136,6 +138,7 @@ FocusScope {
             SheetHost {
                 id: host
                 focus: true
+                room: entryLayer.bottomRoom
                 y: parent.height - height * (entryLayer.shown || 0)
             }
         }

@@ -11,9 +11,12 @@ FocusScope {
     readonly property Item contentHolder: holder
     property Item content: null
     readonly property real maxHeight: parent ? parent.height - 24 : 0
+    // Room kept free under the content, for the message bar: a message never covers the
+    // sheet's last control, it sits below it (the content scrolls when the window is short).
+    property real room: 0
 
     width: parent ? Math.min(parent.width, 640) : 0
-    height: Math.min(scroller.contentHeight + 28 + 16, maxHeight)
+    height: Math.min(scroller.contentHeight + 28 + 16 + room, maxHeight)
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
 
     Rectangle {
@@ -48,9 +51,10 @@ FocusScope {
 
     Flickable {
         id: scroller
+        objectName: "sheetScroller"
         anchors.fill: parent
         anchors.topMargin: 28
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 16 + sheet.room
         contentHeight: holder.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -151,7 +151,12 @@ Page {
 
     Component {
         id: navLayer
-        NavLayer {}
+        NavLayer {
+            id: layer
+            // A sheet on top keeps the message bar's place free under its content.
+            bottomRoom: layer === root.topLayer && layer.isSheet && messageBar.opened
+                        ? messageBar.height + messageBar.lift : 0
+        }
     }
 
     // Set while the keyboard closes a layer, so the focus it hands back shows its ring.
@@ -277,6 +282,7 @@ Page {
     // --- messages
 
     MessageBar {
+        id: messageBar
         lift: 16 + (Navigator.depth === 0 && root.screen && root.screen.bottomInset !== undefined
                             ? root.screen.bottomInset : 0)
     }

@@ -1,6 +1,7 @@
 #include "navigation/desktop_alerts.h"
 
 #include "app_state/app_state.h"
+#include "common/format.h"
 #include "navigation/navigator.h"
 #include "platform/platform_services.h"
 #include "platform/window_attention.h"
@@ -38,7 +39,7 @@ void noticeNewNotifications(int added) {
     const QString text = added == 1 ? app().t(QStringLiteral("new_notification"))
                                     : app()
                                           .t(QStringLiteral("new_notifications"))
-                                          .replace(QStringLiteral("{n}"), QString::number(added));
+                                          .replace(QStringLiteral("{n}"), countText(QString::number(added)));
     post(text, QString(), [] {
         bringToFront(appWindow());
         Navigator::instance().showNotifications();

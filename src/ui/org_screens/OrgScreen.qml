@@ -164,7 +164,7 @@ Page {
                                     text: App.t("donate")
                                     icon.source: "qrc:/Zawadio/icons/heart.svg"
                                     fillColor: Colors.accentOrange
-                                    labelColor: "white"
+                                    labelColor: Theme.onAccent
                                     onClicked: controller.donate()
                                 }
 
@@ -181,7 +181,7 @@ Page {
                                     readonly property bool busy: kind === OrgPage.Join
                                                                  && controller.joining
                                     readonly property color tint:
-                                        member ? Colors.successGreen
+                                        member ? Theme.successText
                                                : enabled ? Theme.primary : Theme.hint
                                     leftPadding: 16
                                     rightPadding: 16
@@ -379,6 +379,9 @@ Page {
                             symbol: "qr_code"
                             symbolColor: "white"
                             surroundColor: Colors.brandNavy
+                            // The same backdrop as the back button: the icon reads on any cover.
+                            discColor: Qt.rgba(Colors.brandNavy.r, Colors.brandNavy.g,
+                                               Colors.brandNavy.b, 0.7)
                             onClicked: controller.share()
                         }
                     }

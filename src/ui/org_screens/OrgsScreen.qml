@@ -67,7 +67,6 @@ Page {
         sourceComponent: Component {
             Readable {
                 anchors.fill: parent
-                maxWidth: 1100
 
                 ColumnLayout {
                     anchors.fill: parent
@@ -82,7 +81,7 @@ Page {
                         onChosen: (type) => directory.setType(type)
                     }
 
-                    InputField {
+                    SearchField {
                         id: searchField
                         objectName: "searchField"
                         Layout.fillWidth: true
@@ -91,32 +90,7 @@ Page {
                         Layout.topMargin: 12
                         label: directory.type === "group" ? App.t("search_groups")
                                                           : App.t("search_charities")
-                        leftPadding: 46
-                        rightPadding: text !== "" ? 46 : 14
                         onTextChanged: directory.onSearch(text)
-
-                        Icon {
-                            anchors.left: parent.left
-                            anchors.leftMargin: 14
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: "search"
-                            size: 22
-                            color: Theme.hint
-                        }
-                        IconButton {
-                            objectName: "clearSearch"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 2
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: searchField.text !== ""
-                            text: App.t("clear_search")
-                            symbol: "close"
-                            symbolColor: Theme.hint
-                            onClicked: {
-                                searchField.clear()
-                                searchField.forceActiveFocus(Qt.OtherFocusReason)
-                            }
-                        }
                     }
 
                     ListView {

@@ -92,7 +92,7 @@ QString OrgPage::identityLine() const {
 }
 
 QString OrgPage::membersFigure() const {
-    return records::shownCount(org(), QStringLiteral("members"), QStringLiteral("0"));
+    return countText(records::shownCount(org(), QStringLiteral("members"), QStringLiteral("0")));
 }
 
 QString OrgPage::raisedFigure() const {
@@ -100,7 +100,7 @@ QString OrgPage::raisedFigure() const {
 }
 
 QString OrgPage::donationsFigure() const {
-    return records::shownCount(org(), QStringLiteral("donations"), QStringLiteral("0"));
+    return countText(records::shownCount(org(), QStringLiteral("donations"), QStringLiteral("0")));
 }
 
 QString OrgPage::aboutText() const {
@@ -146,8 +146,8 @@ QList<ContactRow> OrgPage::contacts() const {
     if (const auto location = records::optionalText(record, QStringLiteral("location")))
         rows.append({QStringLiteral("place"), *location, Action::None, {}});
     if (const auto phone = records::optionalText(record, QStringLiteral("phone"))) {
-        const QString shown = phoneShown(*phone);
-        rows.append({QStringLiteral("phone"), shown, Action::Call, shown});
+        const QString number = phoneShown(*phone);
+        rows.append({QStringLiteral("phone"), phoneText(number), Action::Call, number});
     }
     if (const auto email = records::optionalText(record, QStringLiteral("email")))
         rows.append({QStringLiteral("mail"), *email, Action::Mail, *email});

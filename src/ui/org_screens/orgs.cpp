@@ -123,8 +123,12 @@ QUrl Orgs::suggestedQrFile(const QJsonObject& org) const {
         }
         return kept;
     };
-    const QString name = QStringLiteral("zawadio-qr-%1-%2.png")
-                             .arg(word(QStringLiteral("type")), word(QStringLiteral("id")));
+    // The name speaks the current language, like the donations file: "zawadio-qr-taasisi-7".
+    const QString type = word(QStringLiteral("type"));
+    const QString stem = type == QLatin1String("charity") || type == QLatin1String("group")
+                             ? app().t(QStringLiteral("qr_file_") + type)
+                             : QStringLiteral("zawadio-qr-") + type;
+    const QString name = stem + u'-' + word(QStringLiteral("id")) + QStringLiteral(".png");
     return QUrl::fromLocalFile(folder.filePath(name));
 }
 
