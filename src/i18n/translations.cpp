@@ -244,6 +244,7 @@ constexpr Row kRows[] = {
     {"file_name",            "File name", "Jina la faili"},
     {"file_kind",            "Kind of file", "Aina ya faili"},
     {"file_name_missing",    "Type a name for the file.", "Andika jina la faili."},
+    {"copy_account",         "Copy account number {number}", "Nakili namba ya akaunti {number}"},
 };
 // clang-format on
 
