@@ -22,10 +22,8 @@ AbstractButton {
     Accessible.checked: selected
     Accessible.selected: selected
     Accessible.onPressAction: clicked()
-    // Qt's buttons hand their own role and states to screen readers when one starts listening
+    // Qt's buttons hand their own states to screen readers when one starts listening
     // and when they are made while one listens; these put the destination's back.
-    Accessible.onRoleChanged: if (Accessible.role !== Accessible.PageTab)
-                                  Accessible.role = Accessible.PageTab
     Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
     Accessible.onCheckedChanged: if (Accessible.checked !== destination.selected)
                                      Accessible.checked = Qt.binding(() => destination.selected)
