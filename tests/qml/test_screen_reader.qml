@@ -222,6 +222,26 @@ Item {
             tryVerify(function () { return focused() === keyboardOn }, 2000)
         }
 
+        // Signing in from the account tab replaces the button that opened the sign-in page:
+        // the keyboard lands on the account tab, where the user is, not on the first tab.
+        function test_signInLeavesTheKeyboardOnTheAccountTab() {
+            App.tab = 3
+            const button = findChild(root.screen, "signInButton")
+            tryVerify(function () { return button !== null && button.visible }, 10000)
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            const page = topPage("signInScreen")
+            findChild(page, "identifierInput").forceActiveFocus()
+            type("baraka.mushi@example.co.tz")
+            findChild(page, "passwordInput").forceActiveFocus()
+            type("demo1234")
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return App.signedIn && Navigator.depth === 0 }, 10000)
+            const tab = findChild(root.screen, "tab-3")
+            tryVerify(function () { return focused() === tab }, 3000, String(focused()))
+            App.tab = 0
+        }
+
         // Each step of a donation after the form starts with the keyboard on the step's
         // heading, which names the step and tells the detail.
         function test_stepStartsOnItsHeading_data() {
