@@ -243,7 +243,7 @@ Item {
         }
 
         // Each step of a donation after the form starts with the keyboard on the step's
-        // heading, which names the step and tells the detail.
+        // heading, which reads the step and its detail.
         function test_stepStartsOnItsHeading_data() {
             return [
                 { tag: "waiting", phone: "0700000000", amount: "10000",
@@ -281,11 +281,12 @@ Item {
             tryCompare(controller, "step", data.step, 10000)
             const heading = findChild(sheet, data.heading)
             tryVerify(function () { return focused() === heading }, 2000)
-            const read = AccessTree.read(heading)
-            compare(read.name, App.t(data.title))
-            verify(read.description !== "", "the heading tells no detail")
+            const name = AccessTree.read(heading).name
+            const title = App.t(data.title)
+            verify(name.startsWith(title + " ") && name.length > title.length + 1,
+                   "the heading reads \"" + name + "\"")
             if (data.detail)
-                compare(read.description, App.t(data.detail))
+                compare(name, title + " " + App.t(data.detail))
             // Tab goes on to the step's buttons.
             keyClick(Qt.Key_Tab)
             verify(focused() !== heading, "Tab stays on the heading")

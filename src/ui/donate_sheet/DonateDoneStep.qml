@@ -31,8 +31,8 @@ ColumnLayout {
         objectName: "doneHeading"
         Layout.fillWidth: true
         text: App.t("thank_you")
-        Accessible.name: text
-        Accessible.description: step.controller.doneText
+        // Heard when the step starts: the thanks, and what was paid.
+        Accessible.name: text + " " + step.controller.doneText
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 22
         font.weight: Font.ExtraBold

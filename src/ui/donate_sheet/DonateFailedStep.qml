@@ -31,8 +31,8 @@ ColumnLayout {
         objectName: "failedHeading"
         Layout.fillWidth: true
         text: App.t("not_paid")
-        Accessible.name: text
-        Accessible.description: step.controller.resultMessage
+        // Heard when the step starts: that it failed, and why.
+        Accessible.name: text + " " + step.controller.resultMessage
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 20

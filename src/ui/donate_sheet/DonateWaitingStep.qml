@@ -44,8 +44,8 @@ ColumnLayout {
         objectName: "waitingHeading"
         Layout.fillWidth: true
         text: App.t("check_phone")
-        Accessible.name: text
-        Accessible.description: step.controller.waitingText
+        // Heard when the step starts: what to do, and the detail under it.
+        Accessible.name: text + " " + step.controller.waitingText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 19
