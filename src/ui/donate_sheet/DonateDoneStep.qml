@@ -31,8 +31,11 @@ ColumnLayout {
         objectName: "doneHeading"
         Layout.fillWidth: true
         text: App.t("thank_you")
-        // Heard when the step starts: the thanks, and what was paid.
-        Accessible.name: text + " " + step.controller.doneText
+        // Heard when the step starts: the thanks (once, when the service's message has its
+        // own), and what was paid.
+        Accessible.name: step.controller.doneText.startsWith(text)
+                         ? step.controller.doneText
+                         : text + " " + step.controller.doneText
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 22
         font.weight: Font.ExtraBold
