@@ -247,6 +247,7 @@ constexpr Row kRows[] = {
     {"file_folder",          "Folder", "Mahali pa kuhifadhi"},
     {"file_kind",            "Kind of file", "Aina ya faili"},
     {"file_name_missing",    "Type a name for the file.", "Andika jina la faili."},
+    {"copy_account",         "Copy account number {number}", "Nakili namba ya akaunti {number}"},
 };
 // clang-format on
 

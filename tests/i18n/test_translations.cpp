@@ -57,13 +57,14 @@ const QStringList kAppKeys = {
     u"show_password"_s, u"hide_password"_s, u"method_mobile_money"_s, u"method_cash"_s,
     u"method_bank_transfer"_s, u"export_file_name"_s, u"qr_file_charity"_s, u"qr_file_group"_s,
     u"link_refused"_s, u"new_notification"_s, u"new_notifications"_s, u"file_name"_s,
-    u"file_folder"_s, u"file_kind"_s, u"file_name_missing"_s,
+    u"file_folder"_s, u"file_kind"_s, u"file_name_missing"_s, u"copy_account"_s,
 };
 // clang-format on
 
 const QSet<QString> kKnownPlaceholders = {u"{name}"_s, u"{amount}"_s, u"{phone}"_s,
                                           u"{n}"_s,    u"{goal}"_s,   u"{target}"_s,
-                                          u"{min}"_s,  u"{year}"_s,   u"{version}"_s};
+                                          u"{min}"_s,  u"{year}"_s,   u"{version}"_s,
+                                          u"{number}"_s};
 
 QStringList keysOf(const i18n::Table& table) {
     QStringList keys;

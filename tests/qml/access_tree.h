@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 
 #include <QQuickItem>
 
@@ -28,7 +29,25 @@ public:
     // The names of the focusable objects the last walk met, in tree order.
     Q_INVOKABLE QStringList focusableNames() const { return m_names; }
 
+    // Every shown field in `item`'s window that hides what is typed and gives a screen reader
+    // more than it should, one line each: not reported as a password field, no name, or a
+    // clear character of its text in the value or in any text range, character, word or line
+    // the text interface hands out. `passwordFieldsSeen` tells how many such fields were read.
+    Q_INVOKABLE QStringList passwordFaults(QQuickItem* item);
+    Q_INVOKABLE int passwordFieldsSeen() const { return m_passwordFields; }
+
+    // Focusable choices in `item`'s window (checkable controls, and the app's chips, tabs and
+    // picker rows with their `selected` or `current`) whose accessible states disagree with the
+    // control: not reported checkable, or not reported checked exactly while shown as chosen.
+    Q_INVOKABLE QStringList stateFaults(QQuickItem* item) const;
+
+    // How a screen reader meets `item`: { role, name, description, value, passwordEdit,
+    // focused, checkable, checked, pressed, selected }.
+    Q_INVOKABLE QVariantMap read(QObject* item) const;
+
 private:
+    int m_passwordFields = 0;
+
     mutable int m_focusableSeen = 0;
     mutable QStringList m_names;
 };

@@ -6,7 +6,9 @@ import ZawadioTest
 // What a screen reader finds, in Swahili and in English, against the demo service: every screen,
 // page, sheet and dialog a guest and a signed-in administrator reach, read through the
 // accessibility interfaces from the window down. Every object that takes the keyboard focus has
-// a role and a name. The accessibility layer is switched on after the window is open, as when a
+// a role and a name, a checkable control reports its checked state, and a password field is
+// named, reported as one and hands out no clear character of what was typed into it (the walk
+// types into every password field it meets). The accessibility layer is switched on after the window is open, as when a
 // screen reader starts with the app already running. Then the keyboard alone: Tab through the
 // scrolling screens keeps the focused control inside the window.
 Item {
@@ -65,6 +67,7 @@ Item {
                 found = AccessTree.unnamedFocusable(root)
             }
             verify(AccessTree.focusableSeen() > 0, what + ": nothing focusable was read")
+            found = found.concat(AccessTree.passwordFaults(root), AccessTree.stateFaults(root))
             for (let i = 0; i < found.length; ++i)
                 faults.push(App.lang + " / " + what + ": " + found[i])
             checked.push(App.lang + " / " + what)
@@ -185,7 +188,10 @@ Item {
             findChild(wizard, "codeInput").forceActiveFocus()
             type(Service.lastCode())
             tryCompare(wizard, "step", 2, 10000)
+            findChild(wizard, "newPasswordInput").forceActiveFocus()
+            type("Secret-42x")
             check("registration, password step")
+            verify(AccessTree.passwordFieldsSeen() > 0, "registration: no password field read")
             closeAll()
         }
 
@@ -197,6 +203,8 @@ Item {
             type(identifier)
             findChild(page, "passwordInput").forceActiveFocus()
             type("demo1234")
+            check("sign-in page, password typed")
+            verify(AccessTree.passwordFieldsSeen() > 0, "sign-in: no password field read")
             keyClick(Qt.Key_Return)
             tryVerify(function () { return App.signedIn && Navigator.depth === 0 }, 10000)
         }
@@ -208,6 +216,12 @@ Item {
                 Navigator.open(screens[i])
                 settle()
                 wait(300) // the list has loaded
+                if (screens[i] === "PasswordScreen") {
+                    for (const name of ["currentInput", "newInput", "confirmInput"]) {
+                        findChild(root.topContent, name).forceActiveFocus()
+                        type("Secret-42x")
+                    }
+                }
                 check(screens[i])
                 closeAll()
             }

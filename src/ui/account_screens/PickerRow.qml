@@ -23,6 +23,11 @@ ItemDelegate {
     Accessible.checkable: true
     Accessible.checked: current
     Accessible.onPressAction: clicked()
+    // Qt's buttons hand their own states to screen readers when one starts listening
+    // and when they are made while one listens; these put the row's back.
+    Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+    Accessible.onCheckedChanged: if (Accessible.checked !== row.current)
+                                     Accessible.checked = Qt.binding(() => row.current)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -21,6 +21,11 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.onPressAction: clicked()
+    // Qt's buttons hand their own states to screen readers when one starts listening
+    // and when they are made while one listens; these put the segment's back.
+    Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+    Accessible.onCheckedChanged: if (Accessible.checked !== segment.checked)
+                                     Accessible.checked = Qt.binding(() => segment.checked)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     Keys.onSpacePressed: clicked()

@@ -20,12 +20,9 @@ TextField {
     bottomPadding: 14
     selectByMouse: true
 
+    // Screen readers read this field through the app's own accessible interface for text
+    // fields, which keeps this name on a password field and gives out only masked text.
     Accessible.name: label
-    // Qt 6.4 keeps no name for a field it marks as a password edit (it marks it again whenever
-    // a screen reader switches accessibility on), so screen readers would meet an unnamed
-    // field. The mark is taken back here; the field still reports itself as a password edit
-    // from its echo mode.
-    Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
 
     background: Surface {
         implicitWidth: 200

@@ -20,6 +20,11 @@ public:
     // presses no longer reach the field. Giving a focus scope the focus alone would hand it
     // straight back to the field it last held.
     Q_INVOKABLE static void release(QQuickItem* keeper);
+
+    // Gives the keyboard focus back to the field the last `release` took it from, when the
+    // keeper still holds it (the user has not gone elsewhere since) and the field is still
+    // shown and enabled: a form whose request failed hands the keyboard back to the user.
+    Q_INVOKABLE static void giveBack();
 };
 
 } // namespace zawadio

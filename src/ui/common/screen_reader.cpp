@@ -7,8 +7,11 @@ namespace zawadio {
 void ScreenReader::announce(QObject* item) {
     if (!item)
         return;
-    QAccessibleEvent event(item, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent alert(item, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent shown(item, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    emit announced(item);
 }
 
 } // namespace zawadio

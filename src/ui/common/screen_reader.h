@@ -14,9 +14,15 @@ class ScreenReader : public QObject {
 public:
     using QObject::QObject;
 
-    // Asks screen readers to read the item out now, as an alert, even when its text is the
-    // same as last time.
-    Q_INVOKABLE static void announce(QObject* item);
+    // Asks screen readers to read the item out now, once, even when its text is the same as
+    // last time, without moving the keyboard focus. The item is a notification (its accessible
+    // role): it is sent as an alert, and as shown again, which is what the Linux accessibility
+    // bus passes on (it drops alerts) and what screen readers there read out for notifications.
+    Q_INVOKABLE void announce(QObject* item);
+
+signals:
+    // An item was read out (after the events went to screen readers).
+    void announced(QObject* item);
 };
 
 } // namespace zawadio

@@ -21,6 +21,11 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: clicked()
+    // Qt's buttons hand their own states to screen readers when one starts listening
+    // and when they are made while one listens; these put the chip's back.
+    Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+    Accessible.onCheckedChanged: if (Accessible.checked !== chip.selected)
+                                     Accessible.checked = Qt.binding(() => chip.selected)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -11,12 +11,10 @@ ColumnLayout {
 
     required property DonateController controller
 
-    // The keyboard starts on "Yes, join" when membership is offered, else on Close.
+    // The step starts on its heading, so a screen reader says the payment went through; Tab
+    // goes on to "Yes, join" or Close.
     function focusMain() {
-        if (controller.offerMembership)
-            joinButton.forceActiveFocus()
-        else
-            closeButton.forceActiveFocus()
+        heading.forceActiveFocus()
     }
 
     spacing: 12
@@ -29,8 +27,15 @@ ColumnLayout {
         color: Colors.successGreen
     }
     Label {
+        id: heading
+        objectName: "doneHeading"
         Layout.fillWidth: true
         text: App.t("thank_you")
+        // Heard when the step starts: the thanks (once, when the service's message has its
+        // own), and what was paid.
+        Accessible.name: step.controller.doneText.startsWith(text)
+                         ? step.controller.doneText
+                         : text + " " + step.controller.doneText
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 22
         font.weight: Font.ExtraBold

@@ -11,8 +11,10 @@ ColumnLayout {
 
     required property DonateController controller
 
+    // The step starts on its heading, so a screen reader says why the payment failed; Tab
+    // goes on to "Try again".
     function focusMain() {
-        tryAgainButton.forceActiveFocus()
+        heading.forceActiveFocus()
     }
 
     spacing: 12
@@ -25,8 +27,12 @@ ColumnLayout {
         color: Theme.error
     }
     Label {
+        id: heading
+        objectName: "failedHeading"
         Layout.fillWidth: true
         text: App.t("not_paid")
+        // Heard when the step starts: that it failed, and why.
+        Accessible.name: text + " " + step.controller.resultMessage
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 20

@@ -11,8 +11,10 @@ ColumnLayout {
 
     required property DonateController controller
 
+    // The step starts on its heading, so a screen reader says what happens now; Tab goes on
+    // to "I have paid".
     function focusMain() {
-        paidButton.forceActiveFocus()
+        heading.forceActiveFocus()
     }
 
     spacing: 12
@@ -38,8 +40,12 @@ ColumnLayout {
         }
     }
     Label {
+        id: heading
+        objectName: "waitingHeading"
         Layout.fillWidth: true
         text: App.t("check_phone")
+        // Heard when the step starts: what to do, and the detail under it.
+        Accessible.name: text + " " + step.controller.waitingText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 19

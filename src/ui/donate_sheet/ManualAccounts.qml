@@ -129,7 +129,8 @@ ColumnLayout {
                 IconButton {
                     objectName: "copyButton"
                     symbol: "copy"
-                    text: App.t("copy")
+                    // Says what it copies, also to screen readers.
+                    text: App.t("copy_account").replace("{number}", card.modelData.number)
                     onClicked: accountsModel.copy(card.modelData.number)
                 }
             }

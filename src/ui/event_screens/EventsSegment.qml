@@ -22,6 +22,11 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.onPressAction: clicked()
+    // Qt's buttons hand their own states to screen readers when one starts listening
+    // and when they are made while one listens; these put the half's back.
+    Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+    Accessible.onCheckedChanged: if (Accessible.checked !== control.checked)
+                                     Accessible.checked = Qt.binding(() => control.checked)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -12,6 +12,11 @@ Rectangle {
     property int currentIndex: 0
     signal chosen(int index)
 
+    // The destination of tab `index`, or null.
+    function destination(index) {
+        return destinations.itemAt(index)
+    }
+
     implicitHeight: 80
     color: Theme.navBar
 
@@ -28,6 +33,7 @@ Rectangle {
         spacing: 0
 
         Repeater {
+            id: destinations
             model: bar.tabs
 
             NavDestination {

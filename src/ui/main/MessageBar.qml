@@ -20,6 +20,10 @@ Item {
     property bool opened: false
     readonly property Item contentItem: message
 
+    // Read out as a notification: the bar, since a text item cannot carry that role.
+    Accessible.role: Accessible.Notification
+    Accessible.name: shownText
+
     // A plain item, not a popup: clicks go through it to what lies under it, so a message never
     // blocks the buttons at the bottom of a sheet.
     z: 1000
@@ -56,8 +60,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 14
         opacity: bar.fade
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: text
+        Accessible.ignored: true
     }
 
     function open() { opened = true }
@@ -73,7 +76,7 @@ Item {
         NumberAnimation { target: bar; property: "fade"; to: 0; duration: 120 }
         ScriptAction { script: bar.take() }
         NumberAnimation { target: bar; property: "fade"; to: 1; duration: 150 }
-        ScriptAction { script: ScreenReader.announce(message) }
+        ScriptAction { script: ScreenReader.announce(bar) }
     }
 
     Connections {
@@ -88,7 +91,7 @@ Item {
             bar.fade = 1
             bar.take()
             bar.open()
-            ScreenReader.announce(message)
+            ScreenReader.announce(bar)
         }
 
         function onChanged() {

@@ -20,7 +20,15 @@ AbstractButton {
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: selected
+    Accessible.selected: selected
     Accessible.onPressAction: clicked()
+    // Qt's buttons hand their own states to screen readers when one starts listening
+    // and when they are made while one listens; these put the destination's back.
+    Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+    Accessible.onCheckedChanged: if (Accessible.checked !== destination.selected)
+                                     Accessible.checked = Qt.binding(() => destination.selected)
+    Accessible.onSelectedChanged: if (Accessible.selected !== destination.selected)
+                                      Accessible.selected = Qt.binding(() => destination.selected)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -11,6 +11,11 @@ Rectangle {
     property int currentIndex: 0
     signal chosen(int index)
 
+    // The destination of tab `index`, or null.
+    function destination(index) {
+        return destinations.itemAt(index)
+    }
+
     implicitWidth: 92
     color: Theme.page
 
@@ -34,6 +39,7 @@ Rectangle {
         Item { width: 1; height: 16 }
 
         Repeater {
+            id: destinations
             model: rail.tabs
 
             NavDestination {

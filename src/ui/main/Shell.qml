@@ -25,6 +25,17 @@ Item {
                                    && orgsTab.directory.view !== ListState.Loading
                                    && eventsTab.controller.view !== ListState.Loading
 
+    // Puts the keyboard on the current tab's destination, in the rail or the bottom bar: where
+    // the user is. False when there is none to take it.
+    function focusCurrentTab(reason) {
+        const navigation = wide ? rail.item : bottomBar.item
+        const current = navigation ? navigation.destination(App.tab) : null
+        if (!current || !current.visible)
+            return false
+        current.forceActiveFocus(reason)
+        return true
+    }
+
     // Only the navigation the width calls for is made; the other is made when the window
     // crosses the line.
     Loader {

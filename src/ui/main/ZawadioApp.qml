@@ -187,8 +187,9 @@ Page {
         return false
     }
 
-    // Gives the keyboard focus back to what opened `closed`, or to the first control of the
-    // layer that is now on top.
+    // Gives the keyboard focus back to what opened `closed`; when that is gone, to the current
+    // tab's destination if the shell is on top (a signed-in account replaces the button that
+    // opened the sign-in page), else to the first control of the layer now on top.
     function handFocusBack(closed) {
         const top = topLayer ? topLayer : screenLayer
         const reason = closingByKey ? Qt.ShortcutFocusReason : Qt.OtherFocusReason
@@ -198,6 +199,9 @@ Page {
             return
         }
         top.forceActiveFocus(reason)
+        if (top === screenLayer && screen && screen.focusCurrentTab
+                && screen.focusCurrentTab(reason))
+            return
         const first = top.nextItemInFocusChain(true)
         if (first && contains(top, first))
             first.forceActiveFocus(reason)

@@ -2,6 +2,7 @@
 
 #include "common/image_network.h"
 #include "common/log_limit.h"
+#include "common/text_field_access.h"
 #include "main/held_key_filter.h"
 #include "platform/heap_habits.h"
 
@@ -107,6 +108,7 @@ void prepareEngine(QQmlEngine& engine) {
     static ImageNetworkFactory imageNetwork;
     engine.setNetworkAccessManagerFactory(&imageNetwork);
     HeldKeyFilter::install();
+    installTextFieldAccessibility();
 }
 
 } // namespace zawadio

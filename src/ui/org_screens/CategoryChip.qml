@@ -18,6 +18,11 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.onPressAction: clicked()
+    // Qt's buttons hand their own states to screen readers when one starts listening
+    // and when they are made while one listens; these put the chip's back.
+    Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+    Accessible.onCheckedChanged: if (Accessible.checked !== chip.checked)
+                                     Accessible.checked = Qt.binding(() => chip.checked)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -59,7 +59,15 @@ Surface {
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: selected
+        Accessible.selected: selected
         Accessible.onPressAction: clicked()
+        // Qt's buttons hand their own states to screen readers when one starts
+        // listening and when they are made while one listens; these put the segment's back.
+        Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+        Accessible.onCheckedChanged: if (Accessible.checked !== segment.selected)
+                                         Accessible.checked = Qt.binding(() => segment.selected)
+        Accessible.onSelectedChanged: if (Accessible.selected !== segment.selected)
+                                          Accessible.selected = Qt.binding(() => segment.selected)
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         onClicked: selector.chosen(value)

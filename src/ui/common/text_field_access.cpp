@@ -1,0 +1,287 @@
+#include "common/text_field_access.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace zawadio {
+
+namespace {
+
+// The object behind an item's `Accessible` attached properties, if the item has one.
+QObject* accessibleAttached(const QObject* item) {
+    for (QObject* child : item->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+// Whether screen readers meet the item itself rather than only its children, as Qt Quick
+// decides it: items with accessible properties that are not ignored.
+bool exposed(const QQuickItem* item) {
+    const QObject* attached = accessibleAttached(item);
+    return attached && !attached->property("ignored").toBool();
+}
+
+// The app's text field: a text input that carries the label it is named by.
+bool isInputField(const QObject* object) {
+    return object->inherits("QQuickTextInput") &&
+           object->metaObject()->indexOfProperty("label") >= 0;
+}
+
+QAccessibleInterface* textFieldFactory(const QString& className, QObject* object) {
+    // Asked once per class of the object, most derived first: answer at the first.
+    if (!object || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item || !isInputField(object))
+        return nullptr;
+    return new TextFieldAccessible(item);
+}
+
+} // namespace
+
+TextFieldAccessible::TextFieldAccessible(QQuickItem* field) : QAccessibleObject(field) {}
+
+QQuickItem* TextFieldAccessible::field() const {
+    return static_cast<QQuickItem*>(object());
+}
+
+bool TextFieldAccessible::hidesText() const {
+    // TextInput.Normal is 0; Password, NoEcho and PasswordEchoOnEdit all hide the text (the
+    // last shows it only while it is being typed, and a listener has no business with it).
+    return field()->property("echoMode").toInt() != 0;
+}
+
+QString TextFieldAccessible::readableText() const {
+    const QString text = field()->property("text").toString();
+    if (!hidesText())
+        return text;
+    const QString mask = field()->property("passwordCharacter").toString();
+    return mask.isEmpty() ? QString() : mask.left(1).repeated(text.size());
+}
+
+QWindow* TextFieldAccessible::window() const {
+    return isValid() ? field()->window() : nullptr;
+}
+
+QAccessibleInterface* TextFieldAccessible::parent() const {
+    if (!isValid())
+        return nullptr;
+    QQuickWindow* window = field()->window();
+    QQuickItem* top = window ? window->contentItem() : nullptr;
+    QQuickItem* up = field()->parentItem();
+    while (up && up != top && !exposed(up))
+        up = up->parentItem();
+    if (!up)
+        return nullptr;
+    if (up == top)
+        return QAccessible::queryAccessibleInterface(window);
+    return QAccessible::queryAccessibleInterface(up);
+}
+
+QRect TextFieldAccessible::rect() const {
+    if (!isValid())
+        return {};
+    QQuickItem* item = field();
+    QQuickWindow* window = item->window();
+    if (!window || !item->isVisible())
+        return {};
+    const QPointF topLeft = item->mapToScene(QPointF(0, 0));
+    return QRect(window->mapToGlobal(topLeft.toPoint()),
+                 QSize(int(item->width()), int(item->height())));
+}
+
+QString TextFieldAccessible::text(QAccessible::Text kind) const {
+    if (!isValid())
+        return {};
+    QObject* attached = accessibleAttached(field());
+    switch (kind) {
+    case QAccessible::Name: {
+        // Qt Quick gives no name for a field marked as a password edit; the label still is one.
+        for (const QString& name :
+             {attached ? attached->property("name").toString() : QString(),
+              field()->property("label").toString(),
+              field()->property("placeholderText").toString()}) {
+            if (!name.isEmpty())
+                return name;
+        }
+        return {};
+    }
+    case QAccessible::Description:
+        return attached ? attached->property("description").toString() : QString();
+    case QAccessible::Value:
+        return readableText();
+    default:
+        return {};
+    }
+}
+
+QAccessible::State TextFieldAccessible::state() const {
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    QQuickItem* item = field();
+    const QWindow* window = item->window();
+    if (!window || !window->isVisible() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
+        state.invisible = true;
+    const bool readOnly = item->property("readOnly").toBool();
+    state.editable = !readOnly;
+    state.readOnly = readOnly;
+    state.selectableText = true;
+    state.passwordEdit = hidesText();
+    state.focusable = item->activeFocusOnTab();
+    state.focused = item->hasActiveFocus();
+    if (!item->isEnabled()) {
+        state.disabled = true;
+        state.focusable = false;
+    }
+    return state;
+}
+
+void* TextFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+}
+
+void TextFieldAccessible::selection(int index, int* start, int* end) const {
+    *start = 0;
+    *end = 0;
+    if (index != 0 || !isValid())
+        return;
+    *start = field()->property("selectionStart").toInt();
+    *end = field()->property("selectionEnd").toInt();
+}
+
+int TextFieldAccessible::selectionCount() const {
+    int start = 0;
+    int end = 0;
+    selection(0, &start, &end);
+    return start != end ? 1 : 0;
+}
+
+void TextFieldAccessible::addSelection(int start, int end) {
+    setSelection(0, start, end);
+}
+
+void TextFieldAccessible::removeSelection(int index) {
+    if (index == 0 && isValid())
+        QMetaObject::invokeMethod(field(), "deselect");
+}
+
+void TextFieldAccessible::setSelection(int index, int start, int end) {
+    if (index == 0 && isValid())
+        QMetaObject::invokeMethod(field(), "select", Q_ARG(int, start), Q_ARG(int, end));
+}
+
+int TextFieldAccessible::cursorPosition() const {
+    return isValid() ? field()->property("cursorPosition").toInt() : 0;
+}
+
+void TextFieldAccessible::setCursorPosition(int position) {
+    if (isValid())
+        field()->setProperty("cursorPosition", position);
+}
+
+QString TextFieldAccessible::text(int start, int end) const {
+    const QString text = readableText();
+    start = qBound(0, start, int(text.size()));
+    end = end < 0 ? int(text.size()) : qBound(start, end, int(text.size()));
+    return text.mid(start, end - start);
+}
+
+int TextFieldAccessible::characterCount() const {
+    return isValid() ? int(readableText().size()) : 0;
+}
+
+QRect TextFieldAccessible::characterRect(int offset) const {
+    if (!isValid() || !field()->window())
+        return {};
+    QRectF box;
+    QMetaObject::invokeMethod(field(), "positionToRectangle", Q_RETURN_ARG(QRectF, box),
+                              Q_ARG(int, offset));
+    const QPointF topLeft = field()->mapToScene(box.topLeft());
+    return QRect(field()->window()->mapToGlobal(topLeft.toPoint()), box.size().toSize());
+}
+
+int TextFieldAccessible::offsetAtPoint(const QPoint& point) const {
+    if (!isValid() || !field()->window())
+        return -1;
+    const QPointF local = field()->mapFromScene(field()->window()->mapFromGlobal(point));
+    int offset = -1;
+    QMetaObject::invokeMethod(field(), "positionAt", Q_RETURN_ARG(int, offset),
+                              Q_ARG(qreal, local.x()), Q_ARG(qreal, local.y()));
+    return offset;
+}
+
+void TextFieldAccessible::scrollToSubstring(int, int) {}
+
+QString TextFieldAccessible::attributes(int, int* start, int* end) const {
+    // One run of plain text.
+    *start = 0;
+    *end = characterCount();
+    return {};
+}
+
+// A hidden text is a run of mask characters: one word, one line, nothing to break it at. (Qt's
+// own boundary finding never ends on such a run.) A shown text is found the usual way.
+QString TextFieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                              int* start, int* end) const {
+    if (!isValid() || !hidesText())
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+    const int count = characterCount();
+    if (offset == -1)
+        offset = count;
+    *start = *end = -1;
+    if (boundary != QAccessible::CharBoundary || offset <= 0 || offset > count)
+        return {};
+    *start = offset - 1;
+    *end = offset;
+    return text(*start, *end);
+}
+
+QString TextFieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                             int* start, int* end) const {
+    if (!isValid() || !hidesText())
+        return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+    const int count = characterCount();
+    if (offset == -1)
+        offset = count;
+    *start = *end = -1;
+    if (boundary != QAccessible::CharBoundary || offset < 0 || offset + 1 >= count)
+        return {};
+    *start = offset + 1;
+    *end = offset + 2;
+    return text(*start, *end);
+}
+
+QString TextFieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                          int* start, int* end) const {
+    if (!isValid() || !hidesText())
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+    const int count = characterCount();
+    if (offset == -1)
+        offset = count;
+    *start = *end = -1;
+    if (offset < 0 || offset > count)
+        return {};
+    if (boundary == QAccessible::CharBoundary) {
+        if (offset == count)
+            return {};
+        *start = offset;
+        *end = offset + 1;
+    } else {
+        *start = 0;
+        *end = count;
+    }
+    return text(*start, *end);
+}
+
+void installTextFieldAccessibility() {
+    QAccessible::installFactory(textFieldFactory);
+}
+
+} // namespace zawadio
