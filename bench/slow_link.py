@@ -24,6 +24,7 @@ epoch (float):
     request <id> <connection> <method> <path> <left the app> <last byte of its answer at the app> <answer bytes>
 """
 import asyncio
+import os
 import re
 import signal
 import sys
@@ -80,6 +81,9 @@ class Link:
         await stop.wait()
         server.close()
         self.write_log()
+        # Connections still open end with the process, without the noise of cancelled tasks.
+        sys.stdout.flush()
+        os._exit(0)
 
     def write_log(self):
         with open(self.log_path, "w") as out:

@@ -135,7 +135,7 @@ void ImageNetworkTest::picturesFetchedOncePerSession() {
                                     picture(name).first(700));
         }
         Answer answer = Answer::text(200, "image/png", picture(name));
-        answer.headers.append({"Cache-Control", "no-store"});
+        answer.headers.append({QByteArray("Cache-Control"), QByteArray("no-store")});
         return answer;
     });
     ImageNetworkFactory factory(limit);
