@@ -17,7 +17,7 @@ namespace zawadio {
 class PictureMemoryCache : public QAbstractNetworkCache {
     Q_OBJECT
 public:
-    static constexpr qint64 defaultLimit = 24 * 1024 * 1024;
+    static constexpr qint64 defaultLimit = 8 * 1024 * 1024;
 
     explicit PictureMemoryCache(qint64 limit = defaultLimit, QObject* parent = nullptr);
     ~PictureMemoryCache() override;
