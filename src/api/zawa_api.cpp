@@ -1,5 +1,6 @@
 #include "api/zawa_api.h"
 
+#include "api/answer_encoding.h"
 #include "api/header_values.h"
 #include "api/strict_json.h"
 #include "records/text_limits.h"
@@ -104,10 +105,10 @@ bool failedAfterConnecting(QNetworkReply::NetworkError error) {
 // Whether the whole body arrived, as far as the framing can tell. Qt can hand over a body cut
 // short by a closed connection as a complete answer, so where an answer announces its length the
 // body must have it, and an announced length that is not a decimal number cannot be trusted. The
-// requests ask for uncompressed answers, so Qt hands over the very bytes that the length counts.
+// client decompresses answers itself, so Qt hands over the very bytes that the length counts.
 // Without a length the answer is chunked or ends where the connection closes; its body is taken
-// as it arrived, and one cut short then fails the JSON check (a chunked answer missing only its
-// closing empty chunk lacks nothing of the answer).
+// as it arrived, and one cut short then fails the JSON check or, compressed, the end of the gzip
+// stream (a chunked answer missing only its closing empty chunk lacks nothing of the answer).
 bool bodyComplete(const QNetworkReply& reply, qsizetype received) {
     if (!reply.hasRawHeader("Content-Length"))
         return true;
@@ -267,15 +268,47 @@ QCoro::Task<QJsonObject> ZawaApi::post(QString action, Body body) {
     co_return co_await send(std::move(action), {}, std::move(json), false);
 }
 
+void ZawaApi::openConnections(int count) {
+    // What QNetworkAccessManager::connectToHost asks for, with the settings of the requests
+    // themselves: only a connection made with the same protocol choice is one they can use, and
+    // the idle time is given by whoever opens the connection.
+    const bool secure = m_baseUrl.scheme() == QLatin1String("https");
+    QUrl url;
+    url.setScheme(secure ? QStringLiteral("preconnect-https") : QStringLiteral("preconnect-http"));
+    url.setHost(m_baseUrl.host());
+    url.setPort(m_baseUrl.port(secure ? 443 : 80));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
+                         static_cast<int>(m_idleConnectionTime.count()));
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (int i = 0; i < count; ++i) {
+        QNetworkReply* reply = m_client->get(request);
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+    if (count > 0)
+        m_sinceUse.start();
+}
+
+void ZawaApi::openConnectionIfIdle() {
+    if (m_inFlight > 0 ||
+        (m_sinceUse.isValid() &&
+         m_sinceUse.elapsed() < std::chrono::milliseconds(m_idleConnectionTime).count()))
+        return;
+    openConnections(1);
+}
+
 QCoro::Task<QJsonObject> ZawaApi::send(QString action, Query query, std::optional<QByteArray> body,
                                        bool retry) {
     // The client may be destroyed while a call waits; the call then ends as "no connection" in the
     // language it last saw.
     const QPointer<ZawaApi> self(this);
     QString lang = m_lang;
+    ++m_inFlight;
     Outcome outcome = co_await attempt(m_client, action, query, body, true);
     if (!self)
         throw ApiException(noConnectionText(lang));
+    --m_inFlight;
+    m_sinceUse.start();
     if (!outcome.answer && retry) {
         // A fresh client with default settings, closed right after this one attempt.
         std::unique_ptr<QNetworkAccessManager, DeleteLater> fresh(m_clients());
@@ -292,7 +325,11 @@ QCoro::Task<QJsonObject> ZawaApi::send(QString action, Query query, std::optiona
     }
     if (outcome.answer->oversized)
         throw unreadableFailure();
-    co_return read(action, outcome.answer->status, outcome.answer->body);
+    const std::optional<QByteArray> decoded =
+        decodeAnswerBody(outcome.answer->encoding, outcome.answer->body, maxAnswerSize);
+    if (!decoded)
+        throw unreadableFailure();
+    co_return read(action, outcome.answer->status, *decoded);
 }
 
 // Uses `this` only before its first suspension, so it may finish after the client is gone.
@@ -309,8 +346,10 @@ QCoro::Task<ZawaApi::Outcome> ZawaApi::attempt(QNetworkAccessManager* client, QS
         setSessionHeader(request, "X-Zawa-Token", *m_token);
     if (body)
         request.setRawHeader("Content-Type", "application/json; charset=utf-8");
-    // Uncompressed answers keep their Content-Length comparable with the bytes received.
-    request.setRawHeader("Accept-Encoding", "identity");
+    // Compressed answers are decompressed in send(), not by Qt: Qt decompresses only when it
+    // chose the encodings itself, and the Content-Length then no longer counts the bytes handed
+    // over, so a body cut short could not be told from a whole one.
+    request.setRawHeader("Accept-Encoding", acceptedAnswerEncoding);
     if (persistent)
         request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
                              static_cast<int>(m_idleConnectionTime.count()));
@@ -382,12 +421,13 @@ QCoro::Task<ZawaApi::Outcome> ZawaApi::attempt(QNetworkAccessManager* client, QS
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (*oversized && status.isValid()) {
         // The service answered; the answer is too large to be read.
-        outcome.answer = HttpAnswer{status.toInt(), {}, true};
+        outcome.answer = HttpAnswer{status.toInt(), {}, {}, true};
         co_return outcome;
     }
     if (!carriesAnswer(*reply))
         co_return outcome;
-    HttpAnswer answer{status.toInt(), reply->readAll(), false};
+    HttpAnswer answer{status.toInt(), reply->readAll(), reply->rawHeader("Content-Encoding"),
+                      false};
     // A connection closed in the middle of the body can come back as a complete reply.
     if (!bodyComplete(*reply, answer.body.size()))
         co_return outcome;

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -52,6 +53,15 @@ public:
     // A write request: never sent twice.
     QCoro::Task<QJsonObject> post(QString action, Body body = {});
 
+    // Opens `count` connections of the persistent client to the service ahead of the requests
+    // that will use them, so that their handshakes overlap other work (making the window). A
+    // connect sends no request, and each connection closes after the idle time like any other.
+    void openConnections(int count);
+    // Opens one connection when the client has been idle long enough for its connections to have
+    // closed; otherwise does nothing. For a request the user is about to make (the pointer rests
+    // on a card): after a pause its page then needs no handshakes of its own.
+    void openConnectionIfIdle();
+
     const QUrl& baseUrl() const { return m_baseUrl; }
     const std::optional<QString>& token() const { return m_token; }
     void setToken(std::optional<QString> token) { m_token = std::move(token); }
@@ -79,7 +89,9 @@ public:
 private:
     struct HttpAnswer {
         int status = 0;
+        // As it arrived: compressed when `encoding` says so.
         QByteArray body;
+        QByteArray encoding;
         // Longer than maxAnswerSize: the body was dropped unread.
         bool oversized = false;
     };
@@ -106,6 +118,9 @@ private:
     QNetworkAccessManager* m_client;
     std::chrono::milliseconds m_requestLimit = requestLimit;
     std::chrono::seconds m_idleConnectionTime = idleConnectionTime;
+    // Calls waiting for the persistent client, and the time since it was last used.
+    int m_inFlight = 0;
+    QElapsedTimer m_sinceUse;
 };
 
 } // namespace zawadio

@@ -137,6 +137,9 @@ public:
     Q_INVOKABLE void chooseLang(const QString& code);
     Q_INVOKABLE void runLogout();
     Q_INVOKABLE void runRefreshQuietly(bool announceRise = true);
+    // Opens a connection to the service, if none is left open, ahead of a request the user is
+    // about to make (the pointer or the focus rests on a card). Sends no request.
+    Q_INVOKABLE void openConnection() { m_api->openConnectionIfIdle(); }
 
 signals:
     void changed();

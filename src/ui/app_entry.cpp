@@ -24,9 +24,24 @@ void prepareApplication() {
     startRegisteringFonts();
 }
 
+namespace {
+
+// The connections a first start needs at once: `hello` and `me` go one after the other, then the
+// first loads of home, the directory and the events leave together.
+constexpr int startConnections = 3;
+
+} // namespace
+
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
     QPointer<QQuickView> guard(view);
     AppState& state = app();
+    // The session starts while the window is made: the service's connections open now (on a
+    // slow link a new connection costs round trips of handshakes before its first request), and
+    // the stored language and token are read while the root is made, so `hello` can leave as
+    // soon as they are known rather than after the first frame, which holds the event loop. The
+    // root shows whatever the start has reached by the time it exists.
+    state.api().openConnections(startConnections);
+    state.runStart();
     prepareEngine(*view->engine());
 
     co_await state.loadTheme();
@@ -47,7 +62,6 @@ QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
         co_return false;
     }
     QObject::connect(&state, &AppState::unreadRose, view, &noticeNewNotifications);
-    state.runStart();
     // Screens showing the connection error try again once the network is back.
     BackOnline::instance().watchSystem();
     if (!arguments.isEmpty())

@@ -21,8 +21,8 @@ void prepareApplication();
 
 // The app's entry point. The host has created the view (hidden, titled "Zawadio") with its
 // engine and registered the platform services; the entry point takes the application state,
-// waits for the stored theme, puts the root `ZawadioApp` into the view and starts the session
-// without waiting for it. Gives false when the root cannot be created. The command-line
+// opens the service's connections and starts the session without waiting for it, waits for the
+// stored theme and puts the root `ZawadioApp` into the view. Gives false when the root cannot be created. The command-line
 // arguments are links (`zawadio://charity/12`, a donation link of the service): their pages open
 // once the session has started.
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments);

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <zlib.h>
+
 using namespace zawadio;
 using namespace zawadio::testing;
 using namespace std::chrono_literals;
@@ -41,6 +43,25 @@ HeaderList ownHeaders(const RecordedRequest& request) {
 
 QJsonObject parse(const QByteArray& json) {
     return QJsonDocument::fromJson(json).object();
+}
+
+// The body compressed as the service would send it with "Content-Encoding: gzip".
+QByteArray gzip(const QByteArray& data) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        qFatal("deflateInit2 failed");
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))),
+                   Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+        qFatal("deflate failed");
+    out.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return out;
 }
 
 const QString swahiliNoConnection = QStringLiteral("Hakuna mtandao. Angalia intaneti yako.");
@@ -83,6 +104,8 @@ private slots:
     void oversizedAnswer();
     void largestAnswerIsRead();
     void longTextsArriveCut();
+    void compressedAnswers_data();
+    void compressedAnswers();
 
     void transportFailure_data();
     void transportFailure();
@@ -98,6 +121,8 @@ private slots:
     void clientDestroyedDuringRetry();
 
     void connectionReusedThenClosedWhenIdle();
+    void connectionsOpenedAhead_data();
+    void connectionsOpenedAhead();
     void retryClientClosedAfterItsAttempt();
     void trustedTlsWorks();
 
@@ -754,6 +779,62 @@ void ApiTest::oversizedAnswer() {
     QCOMPARE(service.requests().size(), 2);
 }
 
+void ApiTest::compressedAnswers_data() {
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("readable");
+
+    const QByteArray answer = R"({"success":true,"orgs":[{"id":"12","name":"Tumaini"}]})";
+    const QByteArray packed = gzip(answer);
+    QByteArray damaged = packed;
+    damaged[packed.size() / 2] = char(damaged[packed.size() / 2] ^ 0x5A);
+    // Small on the wire, larger than any answer that is read once unpacked.
+    QByteArray huge = R"({"success":true,"pad":")";
+    huge += QByteArray(ZawaApi::maxAnswerSize, 'a') + R"("})";
+
+    QTest::newRow("plain") << QByteArray() << answer << true;
+    QTest::newRow("identity") << QByteArray("identity") << answer << true;
+    QTest::newRow("gzip") << QByteArray("gzip") << packed << true;
+    QTest::newRow("gzip, name in capitals") << QByteArray("GZIP") << packed << true;
+    QTest::newRow("gzip cut short")
+        << QByteArray("gzip") << packed.first(packed.size() - 6) << false;
+    QTest::newRow("gzip damaged") << QByteArray("gzip") << damaged << false;
+    QTest::newRow("gzip followed by other bytes") << QByteArray("gzip") << packed + "{}" << false;
+    QTest::newRow("gzip of an answer too large") << QByteArray("gzip") << gzip(huge) << false;
+    QTest::newRow("plain bytes called gzip") << QByteArray("gzip") << answer << false;
+    QTest::newRow("an encoding not asked for") << QByteArray("br") << packed << false;
+}
+
+// Answers are asked for compressed and read the same compressed or not; a compressed body that
+// does not unpack whole is as unreadable as a damaged plain one.
+void ApiTest::compressedAnswers() {
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, readable);
+    FakeService service;
+    QVERIFY(service.listen());
+    service.setHandler([&](const RecordedRequest&) {
+        Answer reply = Answer::text(200, "application/json", body);
+        if (!encoding.isEmpty())
+            reply.headers.append({"Content-Encoding", encoding});
+        return reply;
+    });
+    ZawaApi api(service.baseUrl());
+    api.setLang("en");
+
+    if (readable) {
+        const QJsonObject object = await(api.get("orgs"));
+        QCOMPARE(object, parse(R"({"success":true,"orgs":[{"id":"12","name":"Tumaini"}]})"));
+    } else {
+        const auto failure = apiFailure(api.get("orgs"));
+        QVERIFY(failure);
+        QCOMPARE(failure->message, englishUnreadable);
+        // An answer arrived: it is not asked for a second time.
+        QCOMPARE(service.requests().size(), 1);
+    }
+    QCOMPARE(service.requests().value(0).header("Accept-Encoding"), QByteArray("gzip"));
+}
+
 // The size limit itself still reads: an answer of exactly maxAnswerSize bytes is an answer.
 void ApiTest::largestAnswerIsRead() {
     const QByteArray start = R"({"success":true,"pad":")";
@@ -1093,6 +1174,66 @@ void ApiTest::connectionReusedThenClosedWhenIdle() {
     QTRY_COMPARE_WITH_TIMEOUT(service.connectionsClosedByPeer(), 1, 3000);
     QVERIFY2(idle.elapsed() >= 900, qPrintable(QString::number(idle.elapsed())));
     QCOMPARE(service.closedByPeer(), QList<int>{requests[0].connection});
+}
+
+void ApiTest::connectionsOpenedAhead_data() {
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("http, used by the requests") << false << true;
+    QTest::newRow("http, never used") << false << false;
+    QTest::newRow("https, used by the requests") << true << true;
+    QTest::newRow("https, never used") << true << false;
+}
+
+// Connections opened ahead carry the requests that follow without new handshakes, send nothing
+// by themselves, and close after the idle time like any other, used or not.
+void ApiTest::connectionsOpenedAhead() {
+    QFETCH(bool, tls);
+    QFETCH(bool, used);
+    FakeService service;
+    QVERIFY(tls ? service.listenTls(trustedIdentity()) : service.listen());
+    service.answerJson({{"home", {200, {{"success", true}}}},
+                        {"orgs", {200, {{"success", true}}}},
+                        {"events", {200, {{"success", true}}}}});
+    ZawaApi api(service.baseUrl());
+    api.setIdleConnectionTime(1s);
+
+    api.openConnections(3);
+    QTRY_COMPARE(service.connectionsAccepted(), 3);
+    QElapsedTimer idle;
+    idle.start();
+    // While they are open, a connection for a page the user may open is not needed.
+    api.openConnectionIfIdle();
+    QTest::qWait(200);
+    QCOMPARE(service.connectionsAccepted(), 3);
+    QVERIFY(service.requests().isEmpty());
+
+    if (used) {
+        const auto loads = [](ZawaApi& client) -> QCoro::Task<> {
+            // All three leave before the first answer is awaited.
+            auto home = client.get("home");
+            auto orgs = client.get("orgs");
+            auto events = client.get("events");
+            co_await std::move(home);
+            co_await std::move(orgs);
+            co_await std::move(events);
+        };
+        await(loads(api));
+        QCOMPARE(service.requests().size(), 3);
+        QCOMPARE(service.connectionsAccepted(), 3);
+        idle.restart();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(service.connectionsClosedByPeer(), 3, 3000);
+    QVERIFY2(idle.elapsed() >= 900, qPrintable(QString::number(idle.elapsed())));
+
+    // After the pause one connection is opened, once, and it too closes when left idle.
+    api.openConnectionIfIdle();
+    api.openConnectionIfIdle();
+    QTRY_COMPARE(service.connectionsAccepted(), 4);
+    QTest::qWait(200);
+    QCOMPARE(service.connectionsAccepted(), 4);
+    QCOMPARE(service.requests().size(), qsizetype(used ? 3 : 0));
+    QTRY_COMPARE_WITH_TIMEOUT(service.connectionsClosedByPeer(), 4, 3000);
 }
 
 void ApiTest::retryClientClosedAfterItsAttempt() {

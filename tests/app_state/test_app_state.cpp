@@ -29,12 +29,15 @@ public:
         std::optional<QByteArray> token;
         QByteArray lang;
         QByteArray device;
+        QString target; // path and query as they arrived
     };
 
     ScriptedService() {
         m_server.route("/api/app", [this](const QHttpServerRequest& request) {
             Request seen;
             seen.action = request.query().queryItemValue("action");
+            seen.target = request.url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority |
+                                                 QUrl::FullyEncoded);
             for (const auto& [name, value] : request.headers()) {
                 const QByteArray lower = name.toLower();
                 if (lower == "x-zawa-token")
@@ -158,6 +161,52 @@ private slots:
         QCOMPARE(m_service->actions(), QStringList({"me"}));
         QVERIFY(state->started());
         QVERIFY(!state->hasError());
+    }
+
+    // Connections opened before the start change when requests can leave, never which requests
+    // leave, in what order, or what they carry.
+    void startRequestsWithConnectionsOpenedAhead_data() {
+        QTest::addColumn<QString>("storedToken");
+        QTest::addColumn<int>("meStatus");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("first start") << QString() << 200 << QStringList{"hello", "me"};
+        QTest::newRow("later start") << "tok-stored" << 200 << QStringList{"hello", "me"};
+        // The retry then skips hello, which already succeeded.
+        QTest::newRow("start that fails, then its retry")
+            << QString() << 503 << QStringList{"hello", "me", "me"};
+    }
+    void startRequestsWithConnectionsOpenedAhead() {
+        QFETCH(QString, storedToken);
+        QFETCH(int, meStatus);
+        QFETCH(QStringList, actions);
+        QList<QStringList> seen;
+        for (const int ahead : {0, 3}) {
+            m_service->requests.clear();
+            if (meStatus != 200)
+                m_service->answer("me", R"({"success":false,"message":"Huduma haipatikani"})",
+                                  meStatus);
+            auto state = newState();
+            if (!storedToken.isEmpty())
+                m_secrets->secrets.insert(tokenEntry, storedToken);
+            state->api().openConnections(ahead);
+            await(state->start());
+            if (meStatus != 200) {
+                QVERIFY(!state->started());
+                m_service->answer("me", meSignedIn);
+                await(state->start());
+            }
+            QVERIFY(state->started());
+            QCOMPARE(m_service->actions(), actions);
+            QStringList requests;
+            for (const auto& request : m_service->requests)
+                requests << QStringLiteral("%1 token=%2 lang=%3 device=%4")
+                                .arg(request.target,
+                                     QString::fromUtf8(request.token.value_or("(none)")),
+                                     QString::fromUtf8(request.lang),
+                                     QString::fromUtf8(request.device));
+            seen << requests;
+        }
+        QCOMPARE(seen[1], seen[0]);
     }
 
     void startFailures_data() {

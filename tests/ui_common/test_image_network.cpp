@@ -1,8 +1,10 @@
 #include "ui_common/ui_common_tests.h"
 
 #include "common/image_network.h"
+#include "support/fake_service.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTest>
 #include <QThread>
@@ -15,6 +17,7 @@
 #endif
 
 using namespace zawadio;
+using namespace zawadio::testing;
 
 namespace {
 
@@ -87,4 +90,65 @@ void ImageNetworkTest::networkAccess() {
     QCOMPARE(made.redirects, QNetworkRequest::NoLessSafeRedirectPolicy);
     QCOMPARE(made.transferTimeout, 30'000);
     QVERIFY(made.strictTransportSecurity);
+}
+
+void ImageNetworkTest::picturesFetchedOncePerSession_data() {
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<int>("fetched");
+
+    // Every picture below is 2000 bytes; the service marks each answer "no-store".
+    const qint64 roomy = 1024 * 1024;
+    QTest::newRow("same picture twice") << roomy << QStringList{"a", "a"} << 1;
+    QTest::newRow("two pictures, then both again") << roomy << QStringList{"a", "b", "a", "b"} << 2;
+    QTest::newRow("a missing picture is asked for again")
+        << roomy << QStringList{"missing", "missing"} << 2;
+    QTest::newRow("a picture cut short is fetched again")
+        << roomy << QStringList{"cut", "cut"} << 2;
+    QTest::newRow("the oldest goes when the memory is full")
+        << qint64(3000) << QStringList{"a", "b", "a"} << 3;
+    QTest::newRow("a picture larger than the memory is not kept")
+        << qint64(1000) << QStringList{"a", "a"} << 2;
+}
+
+// A picture is fetched once a session however often it is drawn, in memory only; a failed or
+// cut-off fetch is never kept in place of the picture.
+void ImageNetworkTest::picturesFetchedOncePerSession() {
+    QFETCH(qint64, limit);
+    QFETCH(QStringList, pictures);
+    QFETCH(int, fetched);
+
+    const auto picture = [](const QByteArray& name) {
+        QByteArray bytes(2000, 'p');
+        bytes.replace(0, name.size(), name);
+        return bytes;
+    };
+    FakeService service;
+    QVERIFY(service.listen());
+    service.setHandler([&](const RecordedRequest& request) {
+        const QByteArray name = request.path().mid(QByteArray("/img/").size());
+        if (name == "missing")
+            return Answer::text(404, "text/plain", "No such picture\n");
+        if (name == "cut") {
+            return Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"
+                                    "Content-Length: 2000\r\n\r\n" +
+                                    picture(name).first(700));
+        }
+        Answer answer = Answer::text(200, "image/png", picture(name));
+        answer.headers.append({QByteArray("Cache-Control"), QByteArray("no-store")});
+        return answer;
+    });
+    ImageNetworkFactory factory(limit);
+    const std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+
+    for (const QString& name : pictures) {
+        const QUrl url = service.baseUrl().resolved(QUrl("img/" + name));
+        std::unique_ptr<QNetworkReply> reply(manager->get(QNetworkRequest(url)));
+        QTRY_VERIFY(reply->isFinished());
+        if (name == "a" || name == "b") {
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            QCOMPARE(reply->readAll(), picture(name.toLatin1()));
+        }
+    }
+    QCOMPARE(service.requests().size(), fetched);
 }

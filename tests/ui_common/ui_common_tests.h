@@ -130,6 +130,8 @@ class ImageNetworkTest : public QObject {
 private slots:
     void networkAccess_data();
     void networkAccess();
+    void picturesFetchedOncePerSession_data();
+    void picturesFetchedOncePerSession();
 };
 
 class RoundedSurfaceTest : public QObject {

@@ -19,6 +19,10 @@ AbstractButton {
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    // The page a card opens needs a connection to the service; after a pause there is none, so
+    // one is opened while the pointer or the focus rests on the card (a connect sends nothing).
+    onHoveredChanged: if (hovered && interactive) App.openConnection()
+    onActiveFocusChanged: if (activeFocus && interactive) App.openConnection()
 
     background: Card {
         Rectangle {

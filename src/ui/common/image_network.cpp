@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
 
@@ -28,6 +29,23 @@ void lowerCurrentThreadPriority() {
     QThread::currentThread()->setPriority(QThread::LowestPriority);
 }
 
+// The picture thread's network access: a picture already fetched in this session is taken from
+// the memory cache without asking the network again.
+class PictureNetwork : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& original,
+                                 QIODevice* outgoingData) override {
+        QNetworkRequest request(original);
+        if (op == GetOperation && cache() && cache()->metaData(request.url()).isValid())
+            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                 QNetworkRequest::AlwaysCache);
+        return QNetworkAccessManager::createRequest(op, request, outgoingData);
+    }
+};
+
 } // namespace
 
 QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent) {
@@ -40,7 +58,8 @@ QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent) {
     if (application && QThread::currentThread() != application->thread())
         lowerCurrentThreadPriority();
 
-    auto* manager = new QNetworkAccessManager(parent);
+    auto* manager = new PictureNetwork(parent);
+    manager->setCache(new PictureMemoryCache(m_cacheLimit));
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     manager->setTransferTimeout(int(imageTransferTimeout.count()));
     manager->setStrictTransportSecurityEnabled(true);
