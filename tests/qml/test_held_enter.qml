@@ -177,8 +177,9 @@ Item {
             }
             if (data.tag.startsWith("sign-in") || data.tag.endsWith("refused contact")
                     || data.tag.startsWith("donation")) {
-                // The form let go of the field when it sent.
-                verify(!field.activeFocus)
+                // The form let go of the field when it sent and gave the keyboard back to it
+                // with the refusal; the key's repeats that followed still sent nothing.
+                tryVerify(function () { return field.activeFocus })
             }
         }
     }
