@@ -1,27 +1,13 @@
 #include "common/text_field_access.h"
 
+#include "common/item_access.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace zawadio {
 
 namespace {
-
-// The object behind an item's `Accessible` attached properties, if the item has one.
-QObject* accessibleAttached(const QObject* item) {
-    for (QObject* child : item->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            return child;
-    }
-    return nullptr;
-}
-
-// Whether screen readers meet the item itself rather than only its children, as Qt Quick
-// decides it: items with accessible properties that are not ignored.
-bool exposed(const QQuickItem* item) {
-    const QObject* attached = accessibleAttached(item);
-    return attached && !attached->property("ignored").toBool();
-}
 
 // The app's text field: a text input that carries the label it is named by.
 bool isInputField(const QObject* object) {
@@ -66,30 +52,11 @@ QWindow* TextFieldAccessible::window() const {
 }
 
 QAccessibleInterface* TextFieldAccessible::parent() const {
-    if (!isValid())
-        return nullptr;
-    QQuickWindow* window = field()->window();
-    QQuickItem* top = window ? window->contentItem() : nullptr;
-    QQuickItem* up = field()->parentItem();
-    while (up && up != top && !exposed(up))
-        up = up->parentItem();
-    if (!up)
-        return nullptr;
-    if (up == top)
-        return QAccessible::queryAccessibleInterface(window);
-    return QAccessible::queryAccessibleInterface(up);
+    return isValid() ? exposedParent(field()) : nullptr;
 }
 
 QRect TextFieldAccessible::rect() const {
-    if (!isValid())
-        return {};
-    QQuickItem* item = field();
-    QQuickWindow* window = item->window();
-    if (!window || !item->isVisible())
-        return {};
-    const QPointF topLeft = item->mapToScene(QPointF(0, 0));
-    return QRect(window->mapToGlobal(topLeft.toPoint()),
-                 QSize(int(item->width()), int(item->height())));
+    return isValid() ? screenRect(field()) : QRect();
 }
 
 QString TextFieldAccessible::text(QAccessible::Text kind) const {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+
+class QAccessibleInterface;
+class QObject;
+class QQuickItem;
+
+namespace zawadio {
+
+// What the app's own accessible interfaces for Qt Quick items share: where the item sits in
+// the tree screen readers walk, and where it is on the screen.
+
+// The object behind an item's `Accessible` attached properties, if the item has one.
+QObject* accessibleAttached(const QObject* item);
+
+// The item's parent in the accessibility tree, as Qt Quick decides it: the nearest enclosing
+// item that has accessible properties and is not ignored, else the window.
+QAccessibleInterface* exposedParent(const QQuickItem* item);
+
+// The item's box in screen coordinates; empty while it is not shown.
+QRect screenRect(const QQuickItem* item);
+
+} // namespace zawadio
