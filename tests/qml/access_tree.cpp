@@ -190,6 +190,17 @@ QVariantMap AccessTree::read(QObject* item) const {
             {QStringLiteral("selected"), bool(state.selected)}};
 }
 
+bool AccessTree::inTree(QQuickItem* item) const {
+    for (QAccessibleInterface* node : shownNodes(item)) {
+        if (node->object() != item)
+            continue;
+        QAccessibleInterface* parent = node->parent();
+        return parent && parent->indexOfChild(node) >= 0 &&
+               parent->child(parent->indexOfChild(node)) == node;
+    }
+    return false;
+}
+
 void AccessTree::recordStateChanges(QObject* item) {
     for (const QMetaObject::Connection& connection : std::as_const(m_recording))
         disconnect(connection);

@@ -48,6 +48,11 @@ public:
     // focused, checkable, checked, pressed, selected }.
     Q_INVOKABLE QVariantMap read(QObject* item) const;
 
+    // Whether a screen reader walking down from `item`'s window meets `item`, and finds it
+    // at its place among its parent's children (an object its parent does not list is taken
+    // for a stale one and not read).
+    Q_INVOKABLE bool inTree(QQuickItem* item) const;
+
     // From now on, keeps the changes of `item`'s checked, selected and pressed states that are
     // reported to screen readers, forgetting those kept before.
     Q_INVOKABLE void recordStateChanges(QObject* item);

@@ -259,11 +259,19 @@ Item {
                 control = findChild(root.topContent, data.control)
                 if (data.before)
                     mouseClick(control)
+                field.forceActiveFocus()
             } else {
                 control = findChild(root.screen, data.control)
             }
             verify(control !== null, data.control)
-            control.forceActiveFocus(Qt.TabFocusReason)
+            if (data.control === "eyeButton") {
+                // The eye comes after its field in the Tab order.
+                keyClick(Qt.Key_Tab)
+                compare(focused(), control)
+            } else {
+                control.forceActiveFocus(Qt.TabFocusReason)
+            }
+            verify(AccessTree.inTree(control), "not met walking down from the window")
             let read = AccessTree.read(control)
             compare(read.role, data.role)
             verify(read.checkable, "not checkable")

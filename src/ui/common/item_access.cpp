@@ -15,6 +15,15 @@ bool exposed(const QQuickItem* item) {
     return attached && !attached->property("ignored").toBool();
 }
 
+void collectExposed(const QQuickItem* item, QList<QQuickItem*>* found) {
+    for (QQuickItem* child : item->childItems()) {
+        if (exposed(child))
+            found->append(child);
+        else
+            collectExposed(child, found);
+    }
+}
+
 } // namespace
 
 QObject* accessibleAttached(const QObject* item) {
@@ -36,6 +45,12 @@ QAccessibleInterface* exposedParent(const QQuickItem* item) {
     if (up == top)
         return QAccessible::queryAccessibleInterface(window);
     return QAccessible::queryAccessibleInterface(up);
+}
+
+QList<QQuickItem*> exposedChildren(const QQuickItem* item) {
+    QList<QQuickItem*> found;
+    collectExposed(item, &found);
+    return found;
 }
 
 QRect screenRect(const QQuickItem* item) {

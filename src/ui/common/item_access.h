@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 
 class QAccessibleInterface;
@@ -17,6 +18,10 @@ QObject* accessibleAttached(const QObject* item);
 // The item's parent in the accessibility tree, as Qt Quick decides it: the nearest enclosing
 // item that has accessible properties and is not ignored, else the window.
 QAccessibleInterface* exposedParent(const QQuickItem* item);
+
+// The items inside `item` that screen readers meet as its children, in order: the nearest
+// enclosed items with accessible properties that are not ignored.
+QList<QQuickItem*> exposedChildren(const QQuickItem* item);
 
 // The item's box in screen coordinates; empty while it is not shown.
 QRect screenRect(const QQuickItem* item);

@@ -55,6 +55,25 @@ QAccessibleInterface* TextFieldAccessible::parent() const {
     return isValid() ? exposedParent(field()) : nullptr;
 }
 
+QAccessibleInterface* TextFieldAccessible::child(int index) const {
+    if (!isValid())
+        return nullptr;
+    const QList<QQuickItem*> children = exposedChildren(field());
+    if (index < 0 || index >= children.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+}
+
+int TextFieldAccessible::childCount() const {
+    return isValid() ? int(exposedChildren(field()).size()) : 0;
+}
+
+int TextFieldAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!isValid() || !child)
+        return -1;
+    return int(exposedChildren(field()).indexOf(qobject_cast<QQuickItem*>(child->object())));
+}
+
 QRect TextFieldAccessible::rect() const {
     return isValid() ? screenRect(field()) : QRect();
 }
