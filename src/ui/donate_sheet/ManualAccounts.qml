@@ -125,6 +125,8 @@ ColumnLayout {
                         spacing: 2
                         Label {
                             objectName: "accountNumber"
+                            // Read through the name of what holds it.
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             text: card.modelData.number
                             textFormat: Text.PlainText
@@ -137,6 +139,8 @@ ColumnLayout {
                         }
                         Label {
                             objectName: "accountSubtitle"
+                            // Read through the name of what holds it.
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             text: card.modelData.subtitle
                             textFormat: Text.PlainText
