@@ -315,6 +315,49 @@ Item {
             compare(focused(), copy)
         }
 
+        // The organisation's page starts with the keyboard on the organisation's name whenever
+        // the page has it as a whole: opened, or handed back after a sheet from a donation
+        // link closes. Nothing on the way up from the name reads the page's long texts.
+        function test_organisationPageStartsOnItsName_data() {
+            return [
+                { tag: "opened", how: "open" },
+                { tag: "donation sheet from a link closed", how: "sheet" },
+            ]
+        }
+
+        function test_organisationPageStartsOnItsName(data) {
+            Navigator.open("OrgScreen", { "orgType": "charity", "orgId": "101",
+                                          "openDonateSheet": data.how === "sheet" })
+            if (data.how === "sheet") {
+                tryVerify(function () {
+                    return root.topContent !== null
+                           && findChild(root.topContent, "donateController") !== null
+                           && root.topLayer.shown === 1
+                }, 10000)
+                Navigator.back()
+                tryVerify(function () { return root.topContent !== null
+                                               && root.topContent.objectName === "orgScreen"
+                                               && root.topLayer.shown === 1 }, 5000)
+            }
+            const org = data.how === "sheet" ? root.topContent : topPage("orgScreen")
+            tryVerify(function () { return org.controller.hasAnswer }, 10000)
+            const heading = findChild(org, "orgName")
+            tryVerify(function () { return focused() === heading }, 3000, String(focused()))
+            const read = AccessTree.read(heading)
+            compare(read.name, org.controller.name)
+            const about = org.controller.aboutText
+            verify(about.length > 40, "the organisation has no long text to keep out")
+            for (let up = heading; up; up = up.parent) {
+                const upRead = AccessTree.read(up)
+                if (upRead.name === undefined)
+                    continue
+                verify(upRead.name.indexOf(about.substring(0, 40)) < 0,
+                       String(up) + " is named by the long text")
+                verify(upRead.description.indexOf(about.substring(0, 40)) < 0,
+                       String(up) + " is described by the long text")
+            }
+        }
+
         // Signing in from the account tab replaces the button that opened the sign-in page:
         // the keyboard lands on the account tab, where the user is, not on the first tab.
         function test_signInLeavesTheKeyboardOnTheAccountTab() {
