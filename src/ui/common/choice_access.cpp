@@ -74,21 +74,14 @@ QAccessible::State ChoiceAccessible::state() const {
         return state;
     }
     QQuickItem* item = control();
-    const QWindow* window = item->window();
-    if (!window || !window->isVisible() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
-        state.invisible = true;
     const QVariant policy = item->property("focusPolicy");
-    state.focusable = policy.isValid() ? policy.toInt() != Qt::NoFocus : item->activeFocusOnTab();
-    state.focused = item->hasActiveFocus();
+    state = itemState(item, policy.isValid() ? policy.toInt() != Qt::NoFocus
+                                             : item->activeFocusOnTab());
     const QObject* attached = accessibleAttached(item);
     state.checkable = attachedState(attached, "checkable");
     state.checked = attachedState(attached, "checked");
     state.selected = attachedState(attached, "selected");
     state.pressed = attachedState(attached, "pressed");
-    if (!item->isEnabled()) {
-        state.disabled = true;
-        state.focusable = false;
-    }
     return state;
 }
 

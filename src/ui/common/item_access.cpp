@@ -53,6 +53,20 @@ QList<QQuickItem*> exposedChildren(const QQuickItem* item) {
     return found;
 }
 
+QAccessible::State itemState(const QQuickItem* item, bool focusable) {
+    QAccessible::State state;
+    const QWindow* window = item->window();
+    if (!window || !window->isVisible() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
+        state.invisible = true;
+    state.focusable = focusable;
+    state.focused = item->hasActiveFocus();
+    if (!item->isEnabled()) {
+        state.disabled = true;
+        state.focusable = false;
+    }
+    return state;
+}
+
 QRect screenRect(const QQuickItem* item) {
     QQuickWindow* window = item->window();
     if (!window || !item->isVisible())

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QRect>
 
-class QAccessibleInterface;
 class QObject;
 class QQuickItem;
 
@@ -22,6 +22,10 @@ QAccessibleInterface* exposedParent(const QQuickItem* item);
 // The items inside `item` that screen readers meet as its children, in order: the nearest
 // enclosed items with accessible properties that are not ignored.
 QList<QQuickItem*> exposedChildren(const QQuickItem* item);
+
+// The states every item shows screen readers: invisible while it or its window is not shown,
+// focusable as `focusable` says unless it is disabled, focused while it has the keyboard.
+QAccessible::State itemState(const QQuickItem* item, bool focusable);
 
 // The item's box in screen coordinates; empty while it is not shown.
 QRect screenRect(const QQuickItem* item);

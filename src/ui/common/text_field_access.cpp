@@ -110,20 +110,12 @@ QAccessible::State TextFieldAccessible::state() const {
         return state;
     }
     QQuickItem* item = field();
-    const QWindow* window = item->window();
-    if (!window || !window->isVisible() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
-        state.invisible = true;
+    state = itemState(item, item->activeFocusOnTab());
     const bool readOnly = item->property("readOnly").toBool();
     state.editable = !readOnly;
     state.readOnly = readOnly;
     state.selectableText = true;
     state.passwordEdit = hidesText();
-    state.focusable = item->activeFocusOnTab();
-    state.focused = item->hasActiveFocus();
-    if (!item->isEnabled()) {
-        state.disabled = true;
-        state.focusable = false;
-    }
     return state;
 }
 
