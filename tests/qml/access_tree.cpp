@@ -1,5 +1,7 @@
 #include "qml/access_tree.h"
 
+#include "common/item_access.h"
+
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +34,13 @@ bool takesFocus(QAccessibleInterface* node) {
     if (policy.isValid())
         return policy.toInt() != Qt::NoFocus;
     return item->activeFocusOnTab();
+}
+
+// Whether screen readers speak a checked or selected state for objects of the role: they
+// say only "push button" for a button, whatever its states.
+bool speaksChosenState(QAccessible::Role role) {
+    return role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
+           role == QAccessible::PageTab;
 }
 
 bool lacksRole(QAccessible::Role role) {
@@ -148,9 +157,12 @@ QStringList AccessTree::stateFaults(QQuickItem* item) const {
             if (!shown.isValid() && value.typeId() == QMetaType::Bool)
                 shown = value;
         }
+        const QAccessible::State state = node->state();
+        if ((shown.isValid() || state.checkable) && !speaksChosenState(node->role()))
+            faults.append(describe(node) + QStringLiteral(": has a chosen state in a role that "
+                                                          "does not speak it"));
         if (!shown.isValid())
             continue;
-        const QAccessible::State state = node->state();
         const bool chosen = shown.toBool();
         if (!state.checkable || bool(state.checked) != chosen)
             faults.append(describe(node) + QStringLiteral(": %1checkable, %2checked, shows %3")
@@ -176,6 +188,44 @@ QVariantMap AccessTree::read(QObject* item) const {
             {QStringLiteral("checked"), bool(state.checked)},
             {QStringLiteral("pressed"), bool(state.pressed)},
             {QStringLiteral("selected"), bool(state.selected)}};
+}
+
+bool AccessTree::inTree(QQuickItem* item) const {
+    for (QAccessibleInterface* node : shownNodes(item)) {
+        if (node->object() != item)
+            continue;
+        QAccessibleInterface* parent = node->parent();
+        return parent && parent->indexOfChild(node) >= 0 &&
+               parent->child(parent->indexOfChild(node)) == node;
+    }
+    return false;
+}
+
+void AccessTree::recordStateChanges(QObject* item) {
+    for (const QMetaObject::Connection& connection : std::as_const(m_recording))
+        disconnect(connection);
+    m_recording.clear();
+    m_stateChanges.clear();
+    QObject* attached = item ? zawadio::accessibleAttached(item) : nullptr;
+    if (!attached)
+        return;
+    // Each of these signals comes with the state-change event screen readers are sent.
+    for (const char* state : {"checked", "selected", "pressed"}) {
+        const QByteArray signal = QByteArray(state) + "Changed(bool)";
+        const int index = attached->metaObject()->indexOfSignal(signal.constData());
+        if (index < 0)
+            continue;
+        const QString name = QString::fromLatin1(state);
+        m_recording.append(connect(attached, attached->metaObject()->method(index), this,
+                                   metaObject()->method(metaObject()->indexOfSlot(
+                                       "noteStateChange()"))));
+        m_stateNames.insert(index, name);
+    }
+}
+
+void AccessTree::noteStateChange() {
+    const int index = senderSignalIndex();
+    m_stateChanges.append(m_stateNames.value(index));
 }
 
 void AccessTree::activate() {

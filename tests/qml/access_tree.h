@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -39,15 +40,34 @@ public:
     // Focusable choices in `item`'s window (checkable controls, and the app's chips, tabs and
     // picker rows with their `selected` or `current`) whose accessible states disagree with the
     // control: not reported checkable, or not reported checked exactly while shown as chosen.
+    // Every checkable or chosen control also has a role whose state screen readers speak (a
+    // check box, radio button or tab, not a push button).
     Q_INVOKABLE QStringList stateFaults(QQuickItem* item) const;
 
     // How a screen reader meets `item`: { role, name, description, value, passwordEdit,
     // focused, checkable, checked, pressed, selected }.
     Q_INVOKABLE QVariantMap read(QObject* item) const;
 
+    // Whether a screen reader walking down from `item`'s window meets `item`, and finds it
+    // at its place among its parent's children (an object its parent does not list is taken
+    // for a stale one and not read).
+    Q_INVOKABLE bool inTree(QQuickItem* item) const;
+
+    // From now on, keeps the changes of `item`'s checked, selected and pressed states that are
+    // reported to screen readers, forgetting those kept before.
+    Q_INVOKABLE void recordStateChanges(QObject* item);
+    // The states whose change was reported since `recordStateChanges`, one entry per report.
+    Q_INVOKABLE QStringList stateChanges() const { return m_stateChanges; }
+
+private slots:
+    void noteStateChange();
+
 private:
     int m_passwordFields = 0;
 
     mutable int m_focusableSeen = 0;
     mutable QStringList m_names;
+    QList<QMetaObject::Connection> m_recording;
+    QHash<int, QString> m_stateNames;
+    QStringList m_stateChanges;
 };

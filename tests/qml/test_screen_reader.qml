@@ -222,6 +222,142 @@ Item {
             tryVerify(function () { return focused() === keyboardOn }, 2000)
         }
 
+        // A choice control is heard as what it is (tab, radio button, check box, whose state
+        // a screen reader speaks, not a push button) with its state, and Space on it reports
+        // the new state as a change.
+        function test_choiceSpeaksItsNewState_data() {
+            return [
+                { tag: "account tab", control: "tab-3", role: Accessible.PageTab,
+                  before: false, after: true },
+                { tag: "groups switch", control: "groupSegment", role: Accessible.PageTab,
+                  before: false, after: true },
+                { tag: "amount chip", control: "chip_20000", role: Accessible.RadioButton,
+                  before: false, after: true },
+                { tag: "eye, showing", control: "eyeButton", role: Accessible.CheckBox,
+                  before: false, after: true },
+                { tag: "eye, hiding again", control: "eyeButton", role: Accessible.CheckBox,
+                  before: true, after: false },
+            ]
+        }
+
+        function test_choiceSpeaksItsNewState(data) {
+            let control = null
+            if (data.control === "groupSegment") {
+                App.tab = 1
+                tryVerify(function () {
+                    control = findChild(root.screen, data.control)
+                    return control !== null && control.visible
+                }, 10000)
+            } else if (data.control.startsWith("chip_")) {
+                Navigator.openSheet("DonateSheet", { "orgLoader": orgLoader })
+                tryVerify(function () { return root.topLayer !== null
+                                               && root.topLayer.shown === 1 })
+                control = findChild(root.topContent, data.control)
+            } else if (data.control === "eyeButton") {
+                const field = openPasswordField("SignInScreen", "signInScreen", "passwordInput")
+                type(secret)
+                control = findChild(root.topContent, data.control)
+                if (data.before)
+                    mouseClick(control)
+                field.forceActiveFocus()
+            } else {
+                control = findChild(root.screen, data.control)
+            }
+            verify(control !== null, data.control)
+            if (data.control === "eyeButton") {
+                // The eye comes after its field in the Tab order.
+                keyClick(Qt.Key_Tab)
+                compare(focused(), control)
+            } else {
+                control.forceActiveFocus(Qt.TabFocusReason)
+            }
+            verify(AccessTree.inTree(control), "not met walking down from the window")
+            let read = AccessTree.read(control)
+            compare(read.role, data.role)
+            verify(read.checkable, "not checkable")
+            compare(read.checked, data.before)
+            AccessTree.recordStateChanges(control)
+            keyClick(Qt.Key_Space)
+            tryVerify(function () { return AccessTree.read(control).checked === data.after },
+                      2000)
+            read = AccessTree.read(control)
+            compare(read.role, data.role)
+            const name = read.name
+            verify(name !== "", "no name")
+            verify(AccessTree.stateChanges().indexOf("checked") >= 0,
+                   "no checked change reported: " + AccessTree.stateChanges())
+            if (data.control === "eyeButton")
+                compare(name, App.t("show_password"))
+            if (data.control === "groupSegment")
+                findChild(root.screen, "charitySegment").clicked()
+            App.tab = 0
+        }
+
+        // The organisation's own account numbers are stops of the keyboard, each read with
+        // what it belongs to and followed by its copy button.
+        function test_manualAccountNumbersTakeTheKeyboard() {
+            Navigator.openSheet("DonateSheet", { "orgLoader": orgLoader })
+            tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
+            const sheet = root.topContent
+            const copy = findChild(sheet, "copyButton")
+            verify(copy !== null, "no manual account")
+            copy.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            const number = focused()
+            compare(number.objectName, "accountText")
+            const shown = findChild(number, "accountNumber").text
+            verify(shown !== "")
+            const read = AccessTree.read(number)
+            verify(read.name.startsWith(shown), "reads \"" + read.name + "\"")
+            compare(read.name, shown + ", " + findChild(number, "accountSubtitle").text)
+            verify(number.visualFocus, "no focus ring")
+            keyClick(Qt.Key_Tab)
+            compare(focused(), copy)
+        }
+
+        // The organisation's page starts with the keyboard on the organisation's name whenever
+        // the page has it as a whole: opened, or handed back after a sheet from a donation
+        // link closes. Nothing on the way up from the name reads the page's long texts.
+        function test_organisationPageStartsOnItsName_data() {
+            return [
+                { tag: "opened", how: "open" },
+                { tag: "donation sheet from a link closed", how: "sheet" },
+            ]
+        }
+
+        function test_organisationPageStartsOnItsName(data) {
+            Navigator.open("OrgScreen", { "orgType": "charity", "orgId": "101",
+                                          "openDonateSheet": data.how === "sheet" })
+            if (data.how === "sheet") {
+                tryVerify(function () {
+                    return root.topContent !== null
+                           && findChild(root.topContent, "donateController") !== null
+                           && root.topLayer.shown === 1
+                }, 10000)
+                Navigator.back()
+                tryVerify(function () { return root.topContent !== null
+                                               && root.topContent.objectName === "orgScreen"
+                                               && root.topLayer.shown === 1 }, 5000)
+            }
+            const org = data.how === "sheet" ? root.topContent : topPage("orgScreen")
+            tryVerify(function () { return org.controller.hasAnswer }, 10000)
+            const heading = findChild(org, "orgName")
+            tryVerify(function () { return focused() === heading }, 3000, String(focused()))
+            const read = AccessTree.read(heading)
+            compare(read.name, org.controller.name)
+            const about = org.controller.aboutText
+            verify(about.length > 40, "the organisation has no long text to keep out")
+            for (let up = heading; up; up = up.parent) {
+                const upRead = AccessTree.read(up)
+                if (upRead.name === undefined)
+                    continue
+                verify(upRead.name.indexOf(about.substring(0, 40)) < 0,
+                       String(up) + " is named by the long text")
+                verify(upRead.description.indexOf(about.substring(0, 40)) < 0,
+                       String(up) + " is described by the long text")
+            }
+        }
+
         // Signing in from the account tab replaces the button that opened the sign-in page:
         // the keyboard lands on the account tab, where the user is, not on the first tab.
         function test_signInLeavesTheKeyboardOnTheAccountTab() {

@@ -18,6 +18,8 @@ ItemDelegate {
     topPadding: 14
     bottomPadding: 14
 
+    // Heard as a radio button with its state, not as a push button.
+    readonly property int choiceRole: Accessible.RadioButton
     Accessible.role: Accessible.RadioButton
     Accessible.name: text
     Accessible.checkable: true

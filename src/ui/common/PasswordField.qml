@@ -29,6 +29,18 @@ LabelledField {
         symbol: box.obscured ? "eye" : "eye_off"
         symbolColor: Theme.hint
         surroundColor: Theme.fieldFill
+        // To a screen reader a check box that stays "Show password", checked while the text
+        // shows, so a press is heard as the new state. Qt's buttons hand their own states over
+        // when a screen reader starts listening or the button is made while one listens; the
+        // handlers put the eye's back.
+        readonly property int choiceRole: Accessible.CheckBox
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: App.t("show_password")
+        Accessible.checkable: true
+        Accessible.checked: !box.obscured
+        Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
+        Accessible.onCheckedChanged: if (Accessible.checked === box.obscured)
+                                         Accessible.checked = Qt.binding(() => !box.obscured)
         onClicked: {
             if (box.flipsItself)
                 box.obscured = !box.obscured

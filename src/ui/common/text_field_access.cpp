@@ -1,27 +1,13 @@
 #include "common/text_field_access.h"
 
+#include "common/item_access.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace zawadio {
 
 namespace {
-
-// The object behind an item's `Accessible` attached properties, if the item has one.
-QObject* accessibleAttached(const QObject* item) {
-    for (QObject* child : item->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            return child;
-    }
-    return nullptr;
-}
-
-// Whether screen readers meet the item itself rather than only its children, as Qt Quick
-// decides it: items with accessible properties that are not ignored.
-bool exposed(const QQuickItem* item) {
-    const QObject* attached = accessibleAttached(item);
-    return attached && !attached->property("ignored").toBool();
-}
 
 // The app's text field: a text input that carries the label it is named by.
 bool isInputField(const QObject* object) {
@@ -66,30 +52,30 @@ QWindow* TextFieldAccessible::window() const {
 }
 
 QAccessibleInterface* TextFieldAccessible::parent() const {
+    return isValid() ? exposedParent(field()) : nullptr;
+}
+
+QAccessibleInterface* TextFieldAccessible::child(int index) const {
     if (!isValid())
         return nullptr;
-    QQuickWindow* window = field()->window();
-    QQuickItem* top = window ? window->contentItem() : nullptr;
-    QQuickItem* up = field()->parentItem();
-    while (up && up != top && !exposed(up))
-        up = up->parentItem();
-    if (!up)
+    const QList<QQuickItem*> children = exposedChildren(field());
+    if (index < 0 || index >= children.size())
         return nullptr;
-    if (up == top)
-        return QAccessible::queryAccessibleInterface(window);
-    return QAccessible::queryAccessibleInterface(up);
+    return QAccessible::queryAccessibleInterface(children.at(index));
+}
+
+int TextFieldAccessible::childCount() const {
+    return isValid() ? int(exposedChildren(field()).size()) : 0;
+}
+
+int TextFieldAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!isValid() || !child)
+        return -1;
+    return int(exposedChildren(field()).indexOf(qobject_cast<QQuickItem*>(child->object())));
 }
 
 QRect TextFieldAccessible::rect() const {
-    if (!isValid())
-        return {};
-    QQuickItem* item = field();
-    QQuickWindow* window = item->window();
-    if (!window || !item->isVisible())
-        return {};
-    const QPointF topLeft = item->mapToScene(QPointF(0, 0));
-    return QRect(window->mapToGlobal(topLeft.toPoint()),
-                 QSize(int(item->width()), int(item->height())));
+    return isValid() ? screenRect(field()) : QRect();
 }
 
 QString TextFieldAccessible::text(QAccessible::Text kind) const {
@@ -124,20 +110,12 @@ QAccessible::State TextFieldAccessible::state() const {
         return state;
     }
     QQuickItem* item = field();
-    const QWindow* window = item->window();
-    if (!window || !window->isVisible() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
-        state.invisible = true;
+    state = itemState(item, item->activeFocusOnTab());
     const bool readOnly = item->property("readOnly").toBool();
     state.editable = !readOnly;
     state.readOnly = readOnly;
     state.selectableText = true;
     state.passwordEdit = hidesText();
-    state.focusable = item->activeFocusOnTab();
-    state.focused = item->hasActiveFocus();
-    if (!item->isEnabled()) {
-        state.disabled = true;
-        state.focusable = false;
-    }
     return state;
 }
 

@@ -21,9 +21,10 @@ public:
 
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // What the field holds that screen readers meet on their own (a password field's eye).
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QRect rect() const override;
     QString text(QAccessible::Text kind) const override;
     QAccessible::Role role() const override { return QAccessible::EditableText; }

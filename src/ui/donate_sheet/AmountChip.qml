@@ -16,6 +16,8 @@ AbstractButton {
     font.weight: Font.DemiBold
     font.pixelSize: 14
 
+    // Heard as a radio button with its state, not as a push button.
+    readonly property int choiceRole: Accessible.RadioButton
     Accessible.role: Accessible.RadioButton
     Accessible.name: text
     Accessible.checkable: true

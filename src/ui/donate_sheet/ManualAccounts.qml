@@ -97,33 +97,59 @@ ColumnLayout {
                     symbol: card.modelData.kind === "bank" ? "bank" : "phone"
                     color: Colors.accentOrange
                 }
-                ColumnLayout {
+                // The number and what it belongs to, read together: one stop of the keyboard
+                // before the copy button.
+                Item {
+                    id: numberText
+                    objectName: "accountText"
                     Layout.fillWidth: true
                     // The texts take the room the icon and the copy button leave.
                     Layout.preferredWidth: 1
-                    spacing: 2
-                    Label {
-                        objectName: "accountNumber"
-                        Layout.fillWidth: true
-                        text: card.modelData.number
-                        textFormat: Text.PlainText
-                        font.weight: Font.Bold
-                        font.letterSpacing: 0.5
-                        font.pixelSize: 15
-                        wrapMode: Text.WrapAnywhere
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
+                    implicitHeight: texts.implicitHeight
+                    activeFocusOnTab: true
+                    readonly property bool visualFocus: activeFocus
+
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: card.modelData.subtitle !== ""
+                                     ? card.modelData.number + ", " + card.modelData.subtitle
+                                     : card.modelData.number
+                    Accessible.focusable: true
+
+                    FocusRing {
+                        control: numberText
                     }
-                    Label {
-                        objectName: "accountSubtitle"
-                        Layout.fillWidth: true
-                        text: card.modelData.subtitle
-                        textFormat: Text.PlainText
-                        color: Theme.hint
-                        font.pixelSize: 13
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
+
+                    ColumnLayout {
+                        id: texts
+                        width: parent.width
+                        spacing: 2
+                        Label {
+                            objectName: "accountNumber"
+                            // Read through the name of what holds it.
+                            Accessible.ignored: true
+                            Layout.fillWidth: true
+                            text: card.modelData.number
+                            textFormat: Text.PlainText
+                            font.weight: Font.Bold
+                            font.letterSpacing: 0.5
+                            font.pixelSize: 15
+                            wrapMode: Text.WrapAnywhere
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "accountSubtitle"
+                            // Read through the name of what holds it.
+                            Accessible.ignored: true
+                            Layout.fillWidth: true
+                            text: card.modelData.subtitle
+                            textFormat: Text.PlainText
+                            color: Theme.hint
+                            font.pixelSize: 13
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                        }
                     }
                 }
                 IconButton {

@@ -17,6 +17,8 @@ AbstractButton {
     implicitHeight: 44
     padding: 8
 
+    // Heard as a radio button with its state, not as a push button.
+    readonly property int choiceRole: Accessible.RadioButton
     Accessible.role: Accessible.RadioButton
     Accessible.name: text
     Accessible.checkable: true

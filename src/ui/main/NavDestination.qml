@@ -16,6 +16,8 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
+    // Heard as a tab with its state, not as a push button.
+    readonly property int choiceRole: Accessible.PageTab
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.checkable: true

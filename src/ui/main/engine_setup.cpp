@@ -1,5 +1,6 @@
 #include "main/engine_setup.h"
 
+#include "common/choice_access.h"
 #include "common/image_network.h"
 #include "common/log_limit.h"
 #include "common/text_field_access.h"
@@ -109,6 +110,7 @@ void prepareEngine(QQmlEngine& engine) {
     engine.setNetworkAccessManagerFactory(&imageNetwork);
     HeldKeyFilter::install();
     installTextFieldAccessibility();
+    installChoiceAccessibility();
 }
 
 } // namespace zawadio

@@ -13,6 +13,8 @@ AbstractButton {
     implicitHeight: 34
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
 
+    // Heard as a radio button with its state, not as a push button.
+    readonly property int choiceRole: Accessible.RadioButton
     Accessible.role: Accessible.RadioButton
     Accessible.name: text
     Accessible.checkable: true

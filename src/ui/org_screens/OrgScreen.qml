@@ -40,6 +40,21 @@ Page {
         donateOnLoad: page.openDonateSheet
     }
 
+    // While the keyboard is on the page as a whole (it has just opened, or a sheet over it
+    // has closed) it starts on the organisation's name: a screen reader announces the page by
+    // its name, and reads the rest as the user moves to it.
+    function startOn(heading) {
+        const focused = page.Window.activeFocusItem
+        if (!focused || !page.enabled || !page.visible)
+            return
+        for (let up = page; up; up = up.parent) {
+            if (up === focused) {
+                heading.forceActiveFocus()
+                return
+            }
+        }
+    }
+
     Shortcut {
         sequences: [StandardKey.Refresh]
         enabled: page.enabled && controller.hasAnswer
@@ -102,6 +117,7 @@ Page {
                                     spacing: 2
 
                                     Label {
+                                        id: orgName
                                         objectName: "orgName"
                                         Layout.fillWidth: true
                                         text: controller.name
@@ -111,6 +127,15 @@ Page {
                                         font.pixelSize: 21
                                         font.weight: Font.ExtraBold
                                         Accessible.role: Accessible.Heading
+                                        Accessible.name: text
+
+                                        Component.onCompleted: page.startOn(orgName)
+                                        Connections {
+                                            target: orgName.Window
+                                            function onActiveFocusItemChanged() {
+                                                page.startOn(orgName)
+                                            }
+                                        }
                                     }
                                     Label {
                                         Layout.fillWidth: true

@@ -55,6 +55,8 @@ Surface {
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
 
+        // Heard as a tab with its state, not as a push button.
+        readonly property int choiceRole: Accessible.PageTab
         Accessible.role: Accessible.PageTab
         Accessible.name: text
         Accessible.checkable: true
