@@ -1,6 +1,7 @@
 #include "ui_common/ui_common_tests.h"
 
 #include "common/image_network.h"
+#include "common/picture_memory_cache.h"
 #include "support/fake_service.h"
 
 #include <QNetworkAccessManager>
@@ -151,4 +152,43 @@ void ImageNetworkTest::picturesFetchedOncePerSession() {
         }
     }
     QCOMPARE(service.requests().size(), fetched);
+}
+
+// Two answers for one picture can arrive at once (the same picture asked for twice before the
+// first came in). Keeping the first, or letting it go to make room, must leave the device the
+// second is still being written into alive and keepable.
+void ImageNetworkTest::answerStillArrivingOutlivesKeptBytes_data() {
+    QTest::addColumn<bool>("evicted");
+    QTest::newRow("the first answer replaced by the second") << false;
+    QTest::newRow("the first answer let go to make room") << true;
+}
+
+void ImageNetworkTest::answerStillArrivingOutlivesKeptBytes() {
+    QFETCH(bool, evicted);
+    PictureMemoryCache cache(8);
+    const auto metaData = [](const QString& address) {
+        QNetworkCacheMetaData meta;
+        meta.setUrl(QUrl(address));
+        meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+        return meta;
+    };
+    const QString picture = QStringLiteral("http://127.0.0.1:1/img/a.png");
+
+    QIODevice* first = cache.prepare(metaData(picture));
+    QIODevice* second = cache.prepare(metaData(picture));
+    QVERIFY(first && second);
+    first->write("aaaa");
+    cache.insert(first);
+    QCOMPARE(std::unique_ptr<QIODevice>(cache.data(QUrl(picture)))->readAll(), "aaaa");
+    if (evicted) {
+        QIODevice* other = cache.prepare(metaData(QStringLiteral("http://127.0.0.1:1/img/b.png")));
+        other->write("bbbbbb");
+        cache.insert(other);
+        QVERIFY(!cache.data(QUrl(picture)));
+    }
+
+    // The second answer goes on arriving, then is kept.
+    second->write("cc");
+    cache.insert(second);
+    QCOMPARE(std::unique_ptr<QIODevice>(cache.data(QUrl(picture)))->readAll(), "cc");
 }

@@ -132,6 +132,8 @@ private slots:
     void networkAccess();
     void picturesFetchedOncePerSession_data();
     void picturesFetchedOncePerSession();
+    void answerStillArrivingOutlivesKeptBytes_data();
+    void answerStillArrivingOutlivesKeptBytes();
 };
 
 class RoundedSurfaceTest : public QObject {

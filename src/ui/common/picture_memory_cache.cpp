@@ -61,6 +61,10 @@ bool PictureMemoryCache::remove(const QUrl& url) {
             ++it;
         }
     }
+    return forget(url);
+}
+
+bool PictureMemoryCache::forget(const QUrl& url) {
     const auto found = m_entries.find(url);
     if (found == m_entries.end())
         return false;
@@ -94,13 +98,15 @@ void PictureMemoryCache::insert(QIODevice* device) {
     if (bytes.size() > m_limit || !whole(metaData, bytes.size()))
         return;
 
+    // Only kept bytes are replaced or let go here: another answer for the same address may still
+    // be arriving into a device the network layer is writing to, and that device stays alive.
     const QUrl url = metaData.url();
-    remove(url);
+    forget(url);
     m_entries.insert(url, Entry{metaData, bytes});
     m_order.append(url);
     m_size += bytes.size();
     while (m_size > m_limit && !m_order.isEmpty())
-        remove(m_order.constFirst());
+        forget(m_order.constFirst());
 }
 
 void PictureMemoryCache::clear() {

@@ -39,6 +39,9 @@ private:
         QByteArray bytes;
     };
 
+    // Lets the kept bytes of `url` go; answers still arriving for it are left alone.
+    bool forget(const QUrl& url);
+
     qint64 m_limit;
     qint64 m_size = 0;
     QHash<QUrl, Entry> m_entries;
