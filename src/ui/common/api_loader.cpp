@@ -149,6 +149,7 @@ QCoro::Task<> ApiLoader::load() {
         // Judged before the sign-out below, which starts a new session of its own.
         const bool wanted = self && m_loads.wantedOrAskAgain(ticket, askAgain);
         // Only the session that asked can have ended: a sign-in since has a session of its own.
+        // Asked of the application state, not of the loader, which may be gone by now.
         if (failure.sessionEnded && signOut && ticket.session == app().session())
             app().signedOut();
         if (!wanted)

@@ -12,8 +12,7 @@ namespace {
 constexpr char roleProperty[] = "choiceRole";
 
 QAccessibleInterface* choiceFactory(const QString& className, QObject* object) {
-    // Asked once per class of the object, most derived first: answer at the first.
-    if (!object || className != QLatin1String(object->metaObject()->className()))
+    if (!firstAskFor(className, object))
         return nullptr;
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item || item->metaObject()->indexOfProperty(roleProperty) < 0)

@@ -26,6 +26,10 @@ void collectExposed(const QQuickItem* item, QList<QQuickItem*>* found) {
 
 } // namespace
 
+bool firstAskFor(const QString& className, const QObject* object) {
+    return object && className == QLatin1String(object->metaObject()->className());
+}
+
 QObject* accessibleAttached(const QObject* item) {
     for (QObject* child : item->children()) {
         if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)

@@ -12,6 +12,10 @@ namespace zawadio {
 // What the app's own accessible interfaces for Qt Quick items share: where the item sits in
 // the tree screen readers walk, and where it is on the screen.
 
+// Whether an accessibility factory's call is the one to answer: Qt asks once per class of the
+// object, most derived first, and a factory answers at the first.
+bool firstAskFor(const QString& className, const QObject* object);
+
 // The object behind an item's `Accessible` attached properties, if the item has one.
 QObject* accessibleAttached(const QObject* item);
 

@@ -16,8 +16,7 @@ bool isInputField(const QObject* object) {
 }
 
 QAccessibleInterface* textFieldFactory(const QString& className, QObject* object) {
-    // Asked once per class of the object, most derived first: answer at the first.
-    if (!object || className != QLatin1String(object->metaObject()->className()))
+    if (!firstAskFor(className, object))
         return nullptr;
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item || !isInputField(object))
