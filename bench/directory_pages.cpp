@@ -3,7 +3,7 @@
 // (scripts/bench-directory).
 
 #include "app_state/app_state.h"
-#include "main/engine_setup.h"
+#include "shell/engine_setup.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

@@ -13,7 +13,7 @@
 #include "app_state/app_state.h"
 #include "app_window.h"
 #include "async/fire_and_forget.h"
-#include "common/record_list.h"
+#include "common/data/record_list.h"
 #include "event_screens/events_controller.h"
 #include "navigation/navigator.h"
 #include "org_screens/org_directory.h"

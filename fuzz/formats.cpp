@@ -4,9 +4,9 @@
 // or nothing; a badge label is "", 1 to 99 or "99+"; a member count never reads "-0".
 #include "fuzz_input.h"
 
-#include "format.h"
+#include "format/format.h"
 #include "records/records.h"
-#include "tile_text.h"
+#include "format/tile_text.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -6,10 +6,10 @@
 
 #include "api/strict_json.h"
 #include "app_state/app_state.h"
-#include "format.h"
+#include "format/format.h"
 #include "records/records.h"
 #include "store/memory_secret_store.h"
-#include "tile_text.h"
+#include "format/tile_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "app_entry.h"
 
 #include "app_state/app_state.h"
-#include "common/back_online.h"
-#include "main/app_links.h"
-#include "main/engine_setup.h"
+#include "common/data/back_online.h"
+#include "shell/app_links.h"
+#include "shell/engine_setup.h"
 #include "navigation/desktop_alerts.h"
 #include "platform/heap_habits.h"
 #include "platform/window_attention.h"

@@ -4,7 +4,7 @@
 #include "app_state/app_state.h"
 #include "common/messages.h"
 #include "desktop/desktop_tests.h"
-#include "main/app_links.h"
+#include "shell/app_links.h"
 #include "navigation/navigator.h"
 #include "support/await.h"
 #include "support/fake_presenter.h"

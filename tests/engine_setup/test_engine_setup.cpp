@@ -1,7 +1,7 @@
 // An engine readied for the app finds the app's fonts registered, once, even when the
 // registration ran on a helper thread while the window was being made, and the app font set.
 #include "app_entry.h"
-#include "main/engine_setup.h"
+#include "shell/engine_setup.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

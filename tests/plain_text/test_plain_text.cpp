@@ -4,7 +4,7 @@
 // of an <img> from the service.
 #include "app_state/app_state.h"
 #include "common/messages.h"
-#include "main/engine_setup.h"
+#include "shell/engine_setup.h"
 #include "navigation/navigator.h"
 #include "org_screens/orgs.h"
 #include "store/memory_secret_store.h"

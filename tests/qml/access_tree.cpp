@@ -1,6 +1,6 @@
 #include "qml/access_tree.h"
 
-#include "common/item_access.h"
+#include "common/access/item_access.h"
 
 #include <QAccessible>
 #include <QQuickItem>

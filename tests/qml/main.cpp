@@ -4,7 +4,7 @@
 #include "qml/relay.h"
 
 #include "app_state/app_state.h"
-#include "main/engine_setup.h"
+#include "shell/engine_setup.h"
 #include "store/memory_secret_store.h"
 
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
 #include "ui_common/ui_common_tests.h"
 
 #include "app_state/app_state.h"
-#include "common/api_loader.h"
-#include "common/back_online.h"
+#include "common/data/api_loader.h"
+#include "common/data/back_online.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "ui_common/ui_common_tests.h"
 
-#include "common/format.h"
-#include "common/tile_text.h"
+#include "format/format.h"
+#include "format/tile_text.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #include "ui_common/ui_common_tests.h"
 
-#include "common/gradient_card.h"
+#include "common/scene/gradient_card.h"
 
 #include <QTest>
 

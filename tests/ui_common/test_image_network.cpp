@@ -1,7 +1,7 @@
 #include "ui_common/ui_common_tests.h"
 
-#include "common/image_network.h"
-#include "common/picture_memory_cache.h"
+#include "common/data/image_network.h"
+#include "common/data/picture_memory_cache.h"
 #include "support/fake_service.h"
 
 #include <QNetworkAccessManager>

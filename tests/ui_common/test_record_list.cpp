@@ -1,7 +1,7 @@
 #include "ui_common/ui_common_tests.h"
 
-#include "common/list_state.h"
-#include "common/record_list.h"
+#include "common/data/list_state.h"
+#include "common/data/record_list.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>

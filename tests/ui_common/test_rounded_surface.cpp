@@ -1,6 +1,6 @@
 #include "ui_common/ui_common_tests.h"
 
-#include "common/rounded_surface.h"
+#include "common/scene/rounded_surface.h"
 
 #include <QTest>
 

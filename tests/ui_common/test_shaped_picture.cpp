@@ -1,7 +1,7 @@
 #include "ui_common/ui_common_tests.h"
 
-#include "common/rounded_outline.h"
-#include "common/shaped_picture.h"
+#include "common/scene/rounded_outline.h"
+#include "common/scene/shaped_picture.h"
 
 #include <QLineF>
 #include <QTest>

@@ -149,7 +149,7 @@ void NavigatorTest::confirmOpensTheQuestionDialog() {
     const int entry = presenter.opened.first();
     QCOMPARE(presenter.kinds[entry], Navigator::Kind::Dialog);
     QCOMPARE(presenter.sources[entry],
-             QUrl(QStringLiteral("qrc:/Zawadio/common/ConfirmDialog.qml")));
+             QUrl(QStringLiteral("qrc:/Zawadio/common/controls/ConfirmDialog.qml")));
     QCOMPARE(presenter.properties[entry].value(QStringLiteral("text")).toString(),
              QStringLiteral("Sign out on this device?"));
     QCOMPARE(presenter.properties[entry].value(QStringLiteral("acceptLabel")).toString(),

@@ -1,7 +1,7 @@
 #include "account_screens/my_org_summary.h"
 
 #include "app_state/app_state.h"
-#include "common/format.h"
+#include "format/format.h"
 #include "common/links.h"
 #include "navigation/navigator.h"
 #include "org_screens/orgs.h"

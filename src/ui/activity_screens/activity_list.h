@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/api_loader.h"
-#include "common/list_state.h"
-#include "common/record_list.h"
+#include "common/data/api_loader.h"
+#include "common/data/list_state.h"
+#include "common/data/record_list.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "api/api_exception.h"
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "common/format.h"
+#include "format/format.h"
 #include "common/messages.h"
 #include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/api_loader.h"
+#include "common/data/api_loader.h"
 
 #include <QJsonObject>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app_state/load_tickets.h"
-#include "common/list_state.h"
-#include "common/record_list.h"
+#include "common/data/list_state.h"
+#include "common/data/record_list.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

@@ -1,7 +1,7 @@
 #include "home_screen/home_content.h"
 
 #include "app_state/app_state.h"
-#include "common/format.h"
+#include "format/format.h"
 #include "i18n/translations.h"
 #include "org_screens/orgs.h"
 #include "records/records.h"

@@ -1,7 +1,7 @@
 #include "navigation/desktop_alerts.h"
 
 #include "app_state/app_state.h"
-#include "common/format.h"
+#include "format/format.h"
 #include "navigation/navigator.h"
 #include "platform/platform_services.h"
 #include "platform/window_attention.h"

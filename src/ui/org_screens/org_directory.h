@@ -2,8 +2,8 @@
 
 #include "api/zawa_api.h"
 #include "app_state/load_tickets.h"
-#include "common/list_state.h"
-#include "common/record_list.h"
+#include "common/data/list_state.h"
+#include "common/data/record_list.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

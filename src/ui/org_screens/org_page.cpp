@@ -2,7 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "common/format.h"
+#include "format/format.h"
 #include "common/messages.h"
 #include "donate_sheet/donate_controller.h"
 #include "navigation/navigator.h"

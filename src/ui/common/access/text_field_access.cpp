@@ -1,6 +1,6 @@
-#include "common/text_field_access.h"
+#include "common/access/text_field_access.h"
 
-#include "common/item_access.h"
+#include "common/access/item_access.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "common/keyboard_focus.h"
+#include "common/access/keyboard_focus.h"
 
 #include <QPointer>
 #include <QQuickItem>

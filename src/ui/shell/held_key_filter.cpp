@@ -1,4 +1,4 @@
-#include "main/held_key_filter.h"
+#include "shell/held_key_filter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "main/app_links.h"
+#include "shell/app_links.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"

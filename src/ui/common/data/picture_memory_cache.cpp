@@ -1,4 +1,4 @@
-#include "common/picture_memory_cache.h"
+#include "common/data/picture_memory_cache.h"
 
 #include <QBuffer>
 #include <QNetworkRequest>

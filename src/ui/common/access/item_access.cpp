@@ -1,4 +1,4 @@
-#include "common/item_access.h"
+#include "common/access/item_access.h"
 
 #include <QAccessible>
 #include <QQuickItem>

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace zawadio {
 
@@ -19,19 +17,5 @@ QString membersLine(const QJsonObject& org, const QString& lang);
 
 // The line under a card's name: the place, else the category, else "".
 QString orgCardLine(const QJsonObject& org);
-
-// The same lines for QML, in the current language: `TileText.orgSubtitle(org)`.
-class TileText : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE static QString orgSubtitle(const QJsonObject& org);
-    Q_INVOKABLE static QString membersLine(const QJsonObject& org);
-    Q_INVOKABLE static QString orgCardLine(const QJsonObject& org);
-};
 
 } // namespace zawadio

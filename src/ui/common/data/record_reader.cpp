@@ -1,4 +1,4 @@
-#include "common/record_reader.h"
+#include "common/data/record_reader.h"
 
 #include "records/records.h"
 

@@ -1,4 +1,4 @@
-#include "common/image_network.h"
+#include "common/data/image_network.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "common/screen_reader.h"
+#include "common/access/screen_reader.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
-#include "common/choice_access.h"
+#include "common/access/choice_access.h"
 
-#include "common/item_access.h"
+#include "common/access/item_access.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
-#include "common/shaped_picture.h"
+#include "common/scene/shaped_picture.h"
 
-#include "common/rounded_outline.h"
+#include "common/scene/rounded_outline.h"
 
 #include <QPointer>
 #include <QSGGeometryNode>

@@ -1,7 +1,6 @@
-#include "common/tile_text.h"
+#include "format/tile_text.h"
 
-#include "app_state/app_state.h"
-#include "common/format.h"
+#include "format/format.h"
 #include "i18n/translations.h"
 #include "records/records.h"
 
@@ -45,18 +44,6 @@ QString orgCardLine(const QJsonObject& org) {
     if (!place.isEmpty())
         return place;
     return records::shown(org, QStringLiteral("category"));
-}
-
-QString TileText::orgSubtitle(const QJsonObject& org) {
-    return zawadio::orgSubtitle(org, app().lang());
-}
-
-QString TileText::membersLine(const QJsonObject& org) {
-    return zawadio::membersLine(org, app().lang());
-}
-
-QString TileText::orgCardLine(const QJsonObject& org) {
-    return zawadio::orgCardLine(org);
 }
 
 } // namespace zawadio

@@ -1,6 +1,4 @@
-#include "common/format.h"
-
-#include "app_state/app_state.h"
+#include "format/format.h"
 
 #include <QDate>
 
@@ -38,12 +36,6 @@ std::optional<QDate> leadingDate(const QString& text) {
     if (!date.isValid())
         return std::nullopt;
     return date;
-}
-
-QString absentAsNull(const QVariant& value) {
-    if (!value.isValid() || value.isNull())
-        return QString();
-    return value.toString();
 }
 
 bool isDigit(QChar c) {
@@ -188,41 +180,6 @@ GroupedAmount groupedAmount(const QString& typed, int cursor) {
             ++seen;
     }
     return {text, position};
-}
-
-QString Format::money(double value) {
-    return zawadio::money(value);
-}
-
-QString Format::dateText(const QVariant& text) {
-    return zawadio::dateText(absentAsNull(text), app().lang());
-}
-
-QVariantMap Format::dayMonth(const QVariant& text) {
-    const DayMonth parts = zawadio::dayMonth(absentAsNull(text), app().lang());
-    return {{QStringLiteral("day"), parts.day}, {QStringLiteral("month"), parts.month}};
-}
-
-bool Format::isPastDay(const QVariant& text) {
-    return zawadio::isPastDay(absentAsNull(text), QDate::currentDate());
-}
-
-bool Format::isWide(double windowWidth) {
-    return zawadio::isWide(windowWidth);
-}
-
-QString Format::badgeLabel(int count) {
-    return zawadio::badgeLabel(count);
-}
-
-QString Format::phoneText(const QString& phone) {
-    return zawadio::phoneText(phone);
-}
-
-QVariant Format::groupedAmount(const QString& typed, int cursor) {
-    const GroupedAmount edited = zawadio::groupedAmount(typed, cursor);
-    return QVariantMap{{QStringLiteral("text"), edited.text},
-                       {QStringLiteral("cursor"), edited.cursor}};
 }
 
 } // namespace zawadio

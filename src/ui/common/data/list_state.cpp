@@ -1,4 +1,4 @@
-#include "common/list_state.h"
+#include "common/data/list_state.h"
 
 namespace zawadio::ListState {
 

@@ -1,4 +1,4 @@
-#include "common/premultiplied_vertex.h"
+#include "common/scene/premultiplied_vertex.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "common/rounded_outline.h"
+#include "common/scene/rounded_outline.h"
 
 #include <algorithm>
 #include <cmath>

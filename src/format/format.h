@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QDate>
-#include <QObject>
 #include <QString>
-#include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 namespace zawadio {
 
@@ -67,33 +64,5 @@ inline bool isWide(double windowWidth) {
 
 // The label of an unread badge: "" for none, the count up to 99, then "99+".
 QString badgeLabel(int count);
-
-// The formatting helpers for QML, in the current language: `Format.money(2500)`,
-// `Format.dateText(event.date)`, `Format.dayMonth(event.date).month`, `Format.isWide(width)`.
-class Format : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE static QString money(double value);
-
-    // The same for a whole number of shillings, written from the integer itself: every digit of a
-    // 64-bit amount is kept, where a double would round above 2^53 ("TZS 99,999,999,999,999,999").
-    QString wholeMoney(qint64 shillings);
-    // `text` may be undefined or null (an absent record member).
-    Q_INVOKABLE static QString dateText(const QVariant& text);
-    // An object with `day` and `month`.
-    Q_INVOKABLE static QVariantMap dayMonth(const QVariant& text);
-    // Whether the date is before today on this computer's calendar.
-    Q_INVOKABLE static bool isPastDay(const QVariant& text);
-    Q_INVOKABLE static bool isWide(double windowWidth);
-    Q_INVOKABLE static QString badgeLabel(int count);
-    Q_INVOKABLE static QString phoneText(const QString& phone);
-    // An object with `text` and `cursor` (a plain JavaScript object for QML).
-    Q_INVOKABLE static QVariant groupedAmount(const QString& typed, int cursor);
-};
 
 } // namespace zawadio

@@ -1,7 +1,7 @@
-#include "common/gradient_card.h"
+#include "common/scene/gradient_card.h"
 
-#include "common/premultiplied_vertex.h"
-#include "common/rounded_outline.h"
+#include "common/scene/premultiplied_vertex.h"
+#include "common/scene/rounded_outline.h"
 
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>

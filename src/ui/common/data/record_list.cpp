@@ -1,4 +1,4 @@
-#include "common/record_list.h"
+#include "common/data/record_list.h"
 
 #include "records/records.h"
 

@@ -1,7 +1,7 @@
-#include "common/rounded_surface.h"
+#include "common/scene/rounded_surface.h"
 
-#include "common/premultiplied_vertex.h"
-#include "common/rounded_outline.h"
+#include "common/scene/premultiplied_vertex.h"
+#include "common/scene/rounded_outline.h"
 
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>

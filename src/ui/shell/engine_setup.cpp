@@ -1,10 +1,10 @@
-#include "main/engine_setup.h"
+#include "shell/engine_setup.h"
 
-#include "common/choice_access.h"
-#include "common/image_network.h"
+#include "common/access/choice_access.h"
+#include "common/data/image_network.h"
 #include "common/log_limit.h"
-#include "common/text_field_access.h"
-#include "main/held_key_filter.h"
+#include "common/access/text_field_access.h"
+#include "shell/held_key_filter.h"
 #include "platform/heap_habits.h"
 
 #include <QFont>

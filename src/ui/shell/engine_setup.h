@@ -17,6 +17,6 @@ void startRegisteringFonts();
 void smoothTextInGrey();
 
 // Where the root of the interface lives.
-inline constexpr const char* rootAddress = "qrc:/Zawadio/main/ZawadioApp.qml";
+inline constexpr const char* rootAddress = "qrc:/Zawadio/shell/ZawadioApp.qml";
 
 } // namespace zawadio

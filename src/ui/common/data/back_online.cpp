@@ -1,4 +1,4 @@
-#include "common/back_online.h"
+#include "common/data/back_online.h"
 
 namespace zawadio {
 

@@ -1,4 +1,4 @@
-#include "common/focus_order.h"
+#include "common/access/focus_order.h"
 
 #include <QQuickItem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/picture_memory_cache.h"
+#include "common/data/picture_memory_cache.h"
 
 #include <QQmlNetworkAccessManagerFactory>
 

@@ -1,8 +1,8 @@
-#include "common/api_loader.h"
+#include "common/data/api_loader.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "common/back_online.h"
+#include "common/data/back_online.h"
 
 #include <QJSValueIterator>
 #include <QPointer>
