@@ -11,43 +11,25 @@
 
 namespace zawadio {
 
-GradientCard::GradientCard(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-}
-
-void GradientCard::setRadius(qreal radius) {
-    if (qFuzzyCompare(m_radius, radius))
-        return;
-    m_radius = radius;
-    update();
-    emit lookChanged();
-}
+GradientCard::GradientCard(QQuickItem* parent) : RoundedItem(parent) {}
 
 void GradientCard::setStartColor(const QColor& color) {
     if (m_startColor == color)
         return;
     m_startColor = color;
-    update();
-    emit lookChanged();
+    lookWasChanged();
 }
 
 void GradientCard::setEndColor(const QColor& color) {
     if (m_endColor == color)
         return;
     m_endColor = color;
-    update();
-    emit lookChanged();
-}
-
-void GradientCard::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
+    lookWasChanged();
 }
 
 QSGNode* GradientCard::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QList<QSGGeometry::ColoredPoint2D> triangles =
-        gradientCardTriangles(size(), m_radius, m_startColor, m_endColor);
+        gradientCardTriangles(size(), radius(), m_startColor, m_endColor);
     if (triangles.isEmpty()) {
         delete old;
         return nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/scene/rounded_item.h"
+
 #include <QColor>
 #include <QList>
-#include <QQuickItem>
 #include <QSGGeometry>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,32 +14,24 @@ namespace zawadio {
 // coloured vertices with the scene graph's vertex-colour material (a two-colour linear gradient
 // is exactly what the vertex colours interpolate), its edge smoothed by a one-pixel fringe that
 // fades out: no offscreen layer and no shader of its own.
-class GradientCard : public QQuickItem {
+class GradientCard : public zawadio::RoundedItem { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY lookChanged)
     Q_PROPERTY(QColor startColor READ startColor WRITE setStartColor NOTIFY lookChanged)
     Q_PROPERTY(QColor endColor READ endColor WRITE setEndColor NOTIFY lookChanged)
 
 public:
     explicit GradientCard(QQuickItem* parent = nullptr);
 
-    qreal radius() const { return m_radius; }
-    void setRadius(qreal radius);
     QColor startColor() const { return m_startColor; }
     void setStartColor(const QColor& color);
     QColor endColor() const { return m_endColor; }
     void setEndColor(const QColor& color);
 
-signals:
-    void lookChanged();
-
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    qreal m_radius = 0;
     QColor m_startColor = Qt::black;
     QColor m_endColor = Qt::black;
 };

@@ -13,50 +13,27 @@
 
 namespace zawadio {
 
-RoundedSurface::RoundedSurface(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-}
-
-void RoundedSurface::changed() {
-    m_shapeChanged = true;
-    update();
-    emit lookChanged();
-}
-
-void RoundedSurface::setRadius(qreal radius) {
-    if (qFuzzyCompare(m_radius, radius))
-        return;
-    m_radius = radius;
-    changed();
-}
+RoundedSurface::RoundedSurface(QQuickItem* parent) : RoundedItem(parent) {}
 
 void RoundedSurface::setColor(const QColor& color) {
     if (m_color == color)
         return;
     m_color = color;
-    changed();
+    lookWasChanged();
 }
 
 void RoundedSurface::setBorderColor(const QColor& color) {
     if (m_borderColor == color)
         return;
     m_borderColor = color;
-    changed();
+    lookWasChanged();
 }
 
 void RoundedSurface::setBorderWidth(qreal width) {
     if (qFuzzyCompare(m_borderWidth, width))
         return;
     m_borderWidth = width;
-    changed();
-}
-
-void RoundedSurface::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        m_shapeChanged = true;
-        update();
-    }
+    lookWasChanged();
 }
 
 namespace {
@@ -259,24 +236,24 @@ QSGNode* RoundedSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
     QSGNode* root = old;
-    if (!root) {
+    const bool fresh = !root;
+    if (fresh) {
         root = new QSGNode;
         root->appendChildNode(flatNode());
         root->appendChildNode(flatNode());
         for (int corner = 0; corner < 4; ++corner)
             root->appendChildNode(colouredNode());
-        m_shapeChanged = true;
     }
-    if (!m_shapeChanged)
+    // A new root has no geometry yet: it is built whatever changed.
+    if (!takeShapeChanged() && !fresh)
         return root;
-    m_shapeChanged = false;
     QSGNode* child = root->firstChild();
-    setFlat(child, surfaceFillTriangles(size(), m_radius, m_borderWidth), m_color);
+    setFlat(child, surfaceFillTriangles(size(), radius(), m_borderWidth), m_color);
     child = child->nextSibling();
-    setFlat(child, surfaceLineTriangles(size(), m_radius, m_borderWidth), m_borderColor);
+    setFlat(child, surfaceLineTriangles(size(), radius(), m_borderWidth), m_borderColor);
     for (int corner = 0; corner < 4; ++corner) {
         child = child->nextSibling();
-        setColoured(child, surfaceCornerMesh(size(), m_radius, m_borderWidth, corner, m_color,
+        setColoured(child, surfaceCornerMesh(size(), radius(), m_borderWidth, corner, m_color,
                                              m_borderColor));
     }
     return root;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/scene/rounded_item.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointF>
-#include <QQuickItem>
 #include <QSGGeometry>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,10 +16,9 @@ namespace zawadio {
 // without blending (every surface's go into the same draw, and they hide what lies under them),
 // and only the smoothed edges of the four corners are blended, each a small mesh of its own that
 // overlaps nothing else on a card, so the corners of a whole list are drawn together too.
-class RoundedSurface : public QQuickItem {
+class RoundedSurface : public zawadio::RoundedItem { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY lookChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY lookChanged)
     Q_PROPERTY(qreal borderWidth READ borderWidth WRITE setBorderWidth NOTIFY lookChanged)
@@ -26,8 +26,6 @@ class RoundedSurface : public QQuickItem {
 public:
     explicit RoundedSurface(QQuickItem* parent = nullptr);
 
-    qreal radius() const { return m_radius; }
-    void setRadius(qreal radius);
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
     QColor borderColor() const { return m_borderColor; }
@@ -35,21 +33,13 @@ public:
     qreal borderWidth() const { return m_borderWidth; }
     void setBorderWidth(qreal width);
 
-signals:
-    void lookChanged();
-
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    void changed();
-
-    qreal m_radius = 0;
     QColor m_color = Qt::white;
     QColor m_borderColor = Qt::transparent;
     qreal m_borderWidth = 0;
-    bool m_shapeChanged = true;
 };
 
 // The parts of a surface of `size` with corners of `radius` (at least half a pixel, at most half
