@@ -9,7 +9,6 @@
 //                                 way in the same window, as the yardstick for the two above.
 // Every figure is printed as one "<name> <value>" line on standard output.
 
-#include "app_entry.h"
 #include "app_state/app_state.h"
 #include "app_window.h"
 #include "async/fire_and_forget.h"
@@ -20,6 +19,7 @@
 #include "org_screens/org_page.h"
 #include "org_screens/orgs.h"
 #include "platform/heap_habits.h"
+#include "shell/app_entry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
