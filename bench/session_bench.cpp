@@ -15,9 +15,9 @@
 #include "common/data/record_list.h"
 #include "event_screens/events_controller.h"
 #include "navigation/navigator.h"
+#include "navigation/pages.h"
 #include "org_screens/org_directory.h"
 #include "org_screens/org_page.h"
-#include "org_screens/orgs.h"
 #include "platform/heap_habits.h"
 #include "shell/app_entry.h"
 
@@ -303,8 +303,8 @@ public:
 
     // Opens an organisation's page and waits until it shows its answer.
     zawadio::OrgPage* openOrg(const QJsonObject& org) {
-        zawadio::Orgs::instance().open(org.value(QStringLiteral("type")).toString(),
-                                       org.value(QStringLiteral("id")).toString());
+        zawadio::Pages::instance().openOrg(org.value(QStringLiteral("type")).toString(),
+                                           org.value(QStringLiteral("id")).toString());
         QQuickItem* layer = waitForTopLayer(1);
         zawadio::OrgPage* page = nullptr;
         waitFor(

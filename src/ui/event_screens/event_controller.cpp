@@ -5,8 +5,7 @@
 #include "format/format.h"
 #include "common/links.h"
 #include "common/messages.h"
-#include "navigation/sign_in_first.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "platform/platform_services.h"
 #include "records/records.h"
 
@@ -225,7 +224,7 @@ void EventController::copyLink() {
 
 void EventController::openOrganisation() {
     const QJsonObject org = records::object(event(), key("org"));
-    Orgs::instance().open(records::text(org, key("type")), records::text(org, key("id")));
+    Pages::instance().openOrg(records::text(org, key("type")), records::text(org, key("id")));
 }
 
 } // namespace zawadio
