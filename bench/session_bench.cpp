@@ -9,17 +9,17 @@
 //                                 way in the same window, as the yardstick for the two above.
 // Every figure is printed as one "<name> <value>" line on standard output.
 
-#include "app_entry.h"
 #include "app_state/app_state.h"
 #include "app_window.h"
 #include "async/fire_and_forget.h"
 #include "common/data/record_list.h"
 #include "event_screens/events_controller.h"
 #include "navigation/navigator.h"
+#include "navigation/pages.h"
 #include "org_screens/org_directory.h"
 #include "org_screens/org_page.h"
-#include "org_screens/orgs.h"
 #include "platform/heap_habits.h"
+#include "shell/app_entry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -303,8 +303,8 @@ public:
 
     // Opens an organisation's page and waits until it shows its answer.
     zawadio::OrgPage* openOrg(const QJsonObject& org) {
-        zawadio::Orgs::instance().open(org.value(QStringLiteral("type")).toString(),
-                                       org.value(QStringLiteral("id")).toString());
+        zawadio::Pages::instance().openOrg(org.value(QStringLiteral("type")).toString(),
+                                           org.value(QStringLiteral("id")).toString());
         QQuickItem* layer = waitForTopLayer(1);
         zawadio::OrgPage* page = nullptr;
         waitFor(

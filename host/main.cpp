@@ -1,7 +1,6 @@
 // The zawadio program: reads its command line, opens the app's window, starts the app in it and
 // runs until the window is closed.
 
-#include "app_entry.h"
 #include "app_window.h"
 #include "build_info.h"
 #include "command_line.h"
@@ -13,6 +12,7 @@
 #include "single_instance.h"
 
 #include "api/base_url.h"
+#include "shell/app_entry.h"
 
 #include <QGuiApplication>
 #include <QIcon>

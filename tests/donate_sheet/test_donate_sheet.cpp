@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"
+#include "navigation/pages.h"
 #include "platform/platform_services.h"
 #include "platform/window_attention.h"
 #include "store/memory_secret_store.h"

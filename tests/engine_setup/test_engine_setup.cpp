@@ -1,6 +1,6 @@
 // An engine readied for the app finds the app's fonts registered, once, even when the
 // registration ran on a helper thread while the window was being made, and the app font set.
-#include "app_entry.h"
+#include "shell/app_entry.h"
 #include "shell/engine_setup.h"
 
 #include <QFontDatabase>

@@ -17,7 +17,7 @@ private slots:
     void answerAfterControllerIsGoneIsDropped();
 };
 
-class EventControllerTest : public QObject {
+class EventPageTest : public QObject {
     Q_OBJECT
 private slots:
     void init();

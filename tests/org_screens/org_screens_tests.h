@@ -42,8 +42,6 @@ private slots:
     void longTextRule_data();
     void longTextRule();
     void contactsInOrder();
-    void shareLink_data();
-    void shareLink();
     void manageOpensTheDashboard();
     void failedLoadThenRetry();
     void answerForClosedPageIsDropped();

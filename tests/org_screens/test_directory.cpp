@@ -2,8 +2,8 @@
 #include "org_screens/org_screens_tests.h"
 #include "support/service_fixture.h"
 
+#include "navigation/pages.h"
 #include "org_screens/org_directory.h"
-#include "org_screens/orgs.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -44,7 +44,7 @@ void DirectoryTest::init() {
 }
 
 void DirectoryTest::cleanup() {
-    Orgs::instance().setStartType(QStringLiteral("charity"));
+    Pages::instance().setStartType(QStringLiteral("charity"));
 }
 
 void DirectoryTest::firstPageOfTheStartType() {
@@ -116,7 +116,7 @@ void DirectoryTest::typeSwitchKeepsTextAndEmptiesCategory() {
     QVERIFY(waitForRequests(orgs, 4));
     QCOMPARE(queryOf(targets(orgs).last()), QStringLiteral("type=group&page=1&q=arusha"));
     // The selector is the user's choice for this screen only.
-    QCOMPARE(Orgs::instance().startType(), QStringLiteral("charity"));
+    QCOMPARE(Pages::instance().startType(), QStringLiteral("charity"));
 }
 
 void DirectoryTest::furtherPageIsAppendedWithoutRebuilding() {
@@ -234,8 +234,8 @@ void DirectoryTest::followsStartTypeFromHome() {
     QVERIFY(waitForRequests(orgs, 3));
     QTRY_VERIFY(!directory.loading());
 
-    QSignalSpy told(&Orgs::instance(), &Orgs::startTypeChanged);
-    Orgs::instance().setStartType(QStringLiteral("group"));
+    QSignalSpy told(&Pages::instance(), &Pages::startTypeChanged);
+    Pages::instance().setStartType(QStringLiteral("group"));
     QCOMPARE(told.size(), 1);
     QCOMPARE(directory.type(), QStringLiteral("group"));
     QCOMPARE(directory.category(), QString());
@@ -244,7 +244,7 @@ void DirectoryTest::followsStartTypeFromHome() {
 
     // The same value again tells nobody and loads nothing.
     QTRY_VERIFY(!directory.loading());
-    Orgs::instance().setStartType(QStringLiteral("group"));
+    Pages::instance().setStartType(QStringLiteral("group"));
     QCOMPARE(told.size(), 1);
     QTest::qWait(50);
     QCOMPARE(targets(orgs).size(), 4);

@@ -8,7 +8,6 @@
 #include "common/messages.h"
 #include "navigation/navigator.h"
 #include "org_screens/org_page.h"
-#include "org_screens/orgs.h"
 #include "platform/platform_services.h"
 
 #include <QQuickItem>
@@ -301,30 +300,6 @@ void OrgPageTest::contactsInOrder() {
     const auto bare = openPage();
     QVERIFY(bare->contactRows().isEmpty());
     QVERIFY(!bare->showMeetings());
-}
-
-void OrgPageTest::shareLink_data() {
-    QTest::addColumn<QJsonObject>("record");
-    QTest::addColumn<QString>("link");
-    const QString base = service().baseUrl().toString();
-    QTest::newRow("own donation page")
-        << QJsonObject{{"type", "charity"}, {"id", "7"}, {"donate_url", "https://x.tz/d?a=1 b"}}
-        << "https://x.tz/d?a=1 b";
-    QTest::newRow("built from type and id")
-        << QJsonObject{{"type", "group"}, {"id", "12"}} << base + "group/12/donate";
-    QTest::newRow("empty donation page counts as none")
-        << QJsonObject{{"type", "charity"}, {"id", "7"}, {"donate_url", ""}}
-        << base + "charity/7/donate";
-}
-
-void OrgPageTest::shareLink() {
-    QFETCH(QJsonObject, record);
-    QFETCH(QString, link);
-    QCOMPARE(zawadio::shareLink(record), link);
-    FakePresenter presenter;
-    showShareQr(record);
-    QCOMPARE(presenter.screens(), QStringList{QStringLiteral("ShareQrSheet.qml")});
-    QCOMPARE(presenter.properties.value(presenter.opened.last()).value("link").toString(), link);
 }
 
 void OrgPageTest::manageOpensTheDashboard() {

@@ -5,9 +5,10 @@
 #include "common/file_choice.h"
 #include "common/messages.h"
 #include "navigation/navigator.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "org_screens/qr_code_item.h"
 #include "org_screens/qr_picture.h"
+#include "org_screens/share_qr.h"
 #include "platform/platform_services.h"
 
 #include <QDir>
@@ -132,7 +133,7 @@ void QrCodeTest::savedPicturesDecodeAndCarryTheLink() {
     QFETCH(QString, written);
     const QString link = QStringLiteral("https://zawadio.co.tz/charity/7/donate?a=1&b=<2>");
     QTemporaryDir dir;
-    QVERIFY(Orgs::instance().saveQr(QUrl::fromLocalFile(dir.filePath(name)), link));
+    QVERIFY(ShareQr::saveQr(QUrl::fromLocalFile(dir.filePath(name)), link));
     QCOMPARE(Messages::instance().text(), QStringLiteral("QR code saved."));
     const QString file = dir.filePath(written);
     QVERIFY(QFile::exists(file));
@@ -219,7 +220,7 @@ void QrCodeTest::pickedFormatAndTypedNameDecideTheFile() {
 
     const QUrl file = FileChoice::chosen(name, suggested, suffixes, picked);
     QCOMPARE(file, QUrl::fromLocalFile(dir.filePath(written)));
-    QVERIFY(Orgs::instance().saveQr(file, QStringLiteral("https://zawadio.co.tz/group/7")));
+    QVERIFY(ShareQr::saveQr(file, QStringLiteral("https://zawadio.co.tz/group/7")));
     QFile out(dir.filePath(written));
     QVERIFY(out.open(QIODevice::ReadOnly));
     const QByteArray start = out.read(256);
@@ -249,7 +250,7 @@ void QrCodeTest::copyLinkFillsClipboardClosesSheetAndSaysSo() {
     showShareQr({{"type", "charity"}, {"id", "7"}, {"name", "Afya Bora"}});
     QCOMPARE(navigator.depth(), 1);
     auto* button = new QQuickItem(sheetItem);
-    Orgs::instance().copyLink(button, QStringLiteral("https://x.tz/charity/7/donate"));
+    ShareQr::copyLink(button, QStringLiteral("https://x.tz/charity/7/donate"));
     QCOMPARE(copied, QStringList{QStringLiteral("https://x.tz/charity/7/donate")});
     QCOMPARE(navigator.depth(), 0);
     QVERIFY(sheetItem == nullptr);
@@ -269,11 +270,11 @@ void QrCodeTest::suggestedFileIsInPicturesOrHome() {
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QDir(pictures).removeRecursively();
-    QCOMPARE(Orgs::instance().suggestedQrFile(org),
+    QCOMPARE(ShareQr::suggestedQrFile(org),
              QUrl::fromLocalFile(QDir(home.path()).filePath("zawadio-qr-charity-7.png")));
 
     QVERIFY(QDir().mkpath(pictures));
-    const QUrl inPictures = Orgs::instance().suggestedQrFile(org);
+    const QUrl inPictures = ShareQr::suggestedQrFile(org);
     QCOMPARE(inPictures, QUrl::fromLocalFile(QDir(pictures).filePath("zawadio-qr-charity-7.png")));
     QCOMPARE(FileChoice::folderOf(inPictures), QUrl::fromLocalFile(pictures));
 }

@@ -6,7 +6,7 @@
 #include "common/messages.h"
 #include "shell/engine_setup.h"
 #include "navigation/navigator.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "store/memory_secret_store.h"
 #include "support/fake_service.h"
 
@@ -196,7 +196,7 @@ void PlainTextTest::shownAsWritten() {
         Navigator::instance().showNotifications();
         objectName = QStringLiteral("notificationTitle");
     } else if (place == QLatin1String("organisation name")) {
-        Orgs::instance().open(QStringLiteral("charity"), QStringLiteral("7"));
+        Pages::instance().openOrg(QStringLiteral("charity"), QStringLiteral("7"));
         objectName = QStringLiteral("orgName");
     } else {
         showMessage(text);

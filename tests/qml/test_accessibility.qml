@@ -130,7 +130,7 @@ Item {
             check(state + " event page")
             closeAll()
 
-            Orgs.showShareQr(orgLoader.answer)
+            Pages.showShareQr(orgLoader.answer)
             settle()
             check(state + " share sheet")
             closeAll()

@@ -143,9 +143,9 @@ Item {
             compare(App.tab, 2)
             App.tab = 0
             // Charity groups' "See all" points the directory at groups first.
-            compare(Orgs.startType, "charity")
+            compare(Pages.startType, "charity")
             findChild(body, "charityGroups").action()
-            compare(Orgs.startType, "group")
+            compare(Pages.startType, "group")
             compare(App.tab, 1)
             App.tab = 0
         }

@@ -168,7 +168,7 @@ Item {
             settle()
             const sheet = root.topContent
             compare(sheet.objectName, "shareQrSheet")
-            compare(sheet.link, Orgs.shareLink(page.controller.org))
+            compare(sheet.link, Pages.shareLink(page.controller.org))
             verify(sheet.link.indexOf(page.orgId) >= 0)
             verify(sheet.code.version >= 1)
             mouseClick(findChild(sheet, "copyLink"))

@@ -28,7 +28,7 @@ Item {
             App.runStart()
             tryVerify(function () { return root.screen.objectName === "shell" }, 30000)
             AccessTree.activate()
-            Orgs.open("charity", "102")
+            Pages.openOrg("charity", "102")
             settle()
             const page = root.topContent
             tryVerify(function () { return findChild(page, "shareButton") !== null
@@ -60,7 +60,7 @@ Item {
         function test_1_suggestedNameSavedOnEnterAsTheKindPicked() {
             const dialog = openDialog()
             const field = findChild(dialog, "fileNameField")
-            const suggested = Orgs.suggestedQrFile(sheet.org)
+            const suggested = ShareQr.suggestedQrFile(sheet.org)
             compare(field.text, "zawadio-qr-taasisi-102.png")
             // The folder on a line of its own, whole.
             compare(findChild(dialog, "fileFolder").text,
@@ -115,8 +115,9 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(Navigator, "depth", 2)
             compare(root.topContent, sheet)
-            compare(Files.size(FileChoice.resolve("haijahifadhiwa", Orgs.suggestedQrFile(sheet.org),
-                                                  ["png"])), -1)
+            compare(Files.size(FileChoice.resolve("haijahifadhiwa",
+                                                  ShareQr.suggestedQrFile(sheet.org), ["png"])),
+                    -1)
         }
     }
 }

@@ -121,7 +121,7 @@ Item {
                 App.tab = 2
                 tile = found(findChild(root.screen, "eventsScreen"), "listedEvent")
             } else if (data.tag === "organisation page") {
-                Orgs.open("charity", "101")
+                Pages.openOrg("charity", "101")
                 const org = topContent("orgScreen")
                 tryVerify(function () { return org.controller.hasAnswer }, 10000)
                 tile = found(org, "orgEvent", "orgFlick")
@@ -158,7 +158,7 @@ Item {
                 App.tab = 1
                 tile = found(findChild(root.screen, "orgsScreen"), "directoryOrg")
             } else if (data.tag === "event page") {
-                EventPages.openEvent("301")
+                Pages.openEvent("301")
                 const event = topContent("eventScreen")
                 tryVerify(function () { return event.controller.hasEvent }, 10000)
                 tile = found(event, "orgRow")

@@ -3,8 +3,8 @@
 
 #include "engine.h"
 
-#include "app_entry.h"
 #include "desktop_services.h"
+#include "shell/app_entry.h"
 
 #include <QDir>
 #include <QFileInfo>

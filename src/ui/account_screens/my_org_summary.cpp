@@ -4,7 +4,7 @@
 #include "format/format.h"
 #include "common/links.h"
 #include "navigation/navigator.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 namespace zawadio {

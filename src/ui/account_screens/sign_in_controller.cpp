@@ -5,6 +5,7 @@
 #include "common/links.h"
 #include "common/messages.h"
 #include "navigation/navigator.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 #include <QPointer>
@@ -82,7 +83,7 @@ QCoro::Task<> SignInController::signIn() {
 
 QCoro::Task<> SignInController::openRegistration() {
     QPointer<SignInController> self(this);
-    const bool created = co_await Navigator::instance().push(QStringLiteral("RegisterScreen"));
+    const bool created = co_await registerFirst();
     if (created && self)
         Navigator::instance().close(this, true);
 }

@@ -2,8 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "event_screens/event_pages.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 #include <QPointer>

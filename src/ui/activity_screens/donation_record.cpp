@@ -2,7 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "common/colors.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 namespace zawadio {
@@ -64,8 +64,8 @@ void DonationRecord::openOrg(const QJsonObject& d) {
     if (!donation::opensOrg(d))
         return;
     const QJsonObject org = records::object(d, QStringLiteral("org"));
-    Orgs::instance().open(records::text(org, QStringLiteral("type")),
-                          records::text(org, QStringLiteral("id")));
+    Pages::instance().openOrg(records::text(org, QStringLiteral("type")),
+                              records::text(org, QStringLiteral("id")));
 }
 
 } // namespace zawadio

@@ -59,16 +59,6 @@ qint64 amountValue(const QString& text) {
     return fits ? value : 0;
 }
 
-QCoro::Task<bool> showDonateSheet(ApiLoader* orgLoader) {
-    // Named locals: GCC 12 cannot keep brace-initialised temporaries across a co_await.
-    QVariantMap properties;
-    properties.insert(QStringLiteral("orgLoader"), QVariant::fromValue<QObject*>(orgLoader));
-    QCoro::Task<bool> shown =
-        Navigator::instance().showSheet(QStringLiteral("DonateSheet"), std::move(properties));
-    const bool joined = co_await std::move(shown);
-    co_return joined;
-}
-
 DonateController::DonateController(QObject* parent) : QObject(parent), m_clock(steadyNow) {
     if (const auto& user = app().user())
         m_phone = localPhone(records::text(*user, QStringLiteral("phone")));

@@ -30,11 +30,6 @@ QString amountDigits(const QString& text);
 // digits or they do not fit into 64 bits.
 qint64 amountValue(const QString& text);
 
-// Opens the donation sheet for an organisation: `orgLoader` holds the whole answer of `org` (the
-// organisation page's loader). True when the user joined the organisation from the sheet, so its
-// page should be loaded again.
-QCoro::Task<bool> showDonateSheet(ApiLoader* orgLoader);
-
 // The donation sheet's state and work: the form, the mobile-money prompt (`donate`), waiting for
 // the payer's PIN with a status request every five seconds (`donate_status`) for at most ten
 // minutes, the outcome, and the membership offer after a payment (`join`).

@@ -9,9 +9,9 @@ import Zawadio
 AbstractButton {
     id: control
 
-    property int registration: EventController.Open
+    property int registration: EventPage.Open
     property bool busy: false
-    readonly property bool registered: registration === EventController.Registered
+    readonly property bool registered: registration === EventPage.Registered
 
     implicitHeight: 50
     hoverEnabled: true

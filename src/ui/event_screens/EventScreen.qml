@@ -19,7 +19,7 @@ Page {
         color: Theme.page
     }
 
-    EventController {
+    EventPage {
         id: controller
     }
 

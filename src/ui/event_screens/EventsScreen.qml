@@ -137,7 +137,7 @@ Page {
                             event: record
                             x: 16
                             width: list.width - 32
-                            onClicked: EventPages.openEvent(Records.text(event, "id"))
+                            onClicked: Pages.openEvent(Records.text(event, "id"))
                             Component.onCompleted: Qt.callLater(list.footerLast)
                         }
 

@@ -228,7 +228,7 @@ Flickable {
                     Layout.rightMargin: body.side
                     Layout.topMargin: -6
                     event: modelData
-                    onClicked: EventPages.openEvent(Records.text(modelData, "id"))
+                    onClicked: Pages.openEvent(Records.text(modelData, "id"))
                 }
             }
 

@@ -36,7 +36,7 @@ ListView {
         width: 240
         height: row.height - 8
         org: modelData
-        onClicked: Orgs.open(Records.text(modelData, "type"), Records.text(modelData, "id"))
+        onClicked: Pages.openOrg(Records.text(modelData, "type"), Records.text(modelData, "id"))
         onActiveFocusChanged: if (activeFocus) row.positionViewAtIndex(index, ListView.Contain)
         Keys.onRightPressed: row.focusCard(index + 1)
         Keys.onLeftPressed: row.focusCard(index - 1)

@@ -3,7 +3,7 @@
 #include "app_state/app_state.h"
 #include "format/format.h"
 #include "i18n/translations.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 #include <QVariantMap>
@@ -93,7 +93,7 @@ bool HomeContent::hasEvents() const {
 }
 
 void HomeContent::showGroups() {
-    Orgs::instance().setStartType(QStringLiteral("group"));
+    Pages::instance().setStartType(QStringLiteral("group"));
     app().setTab(directoryTab);
 }
 

@@ -5,7 +5,7 @@ import Zawadio
 
 // One organisation's page: its cover under a header that collapses into a bar, its figures,
 // the donate and membership buttons, what it is about, when it meets, how to reach it and its
-// events. Opened through `Orgs.open(type, id)`.
+// events. Opened through `Pages.openOrg(type, id)`.
 Page {
     id: page
     objectName: "orgScreen"
@@ -329,7 +329,7 @@ Page {
                                     Layout.rightMargin: 16
                                     Layout.topMargin: 8
                                     event: modelData
-                                    onClicked: EventPages.openEvent(Records.text(modelData, "id"))
+                                    onClicked: Pages.openEvent(Records.text(modelData, "id"))
                                 }
                             }
                             Label {

@@ -285,8 +285,8 @@ Page {
             anchors.fill: parent
             anchors.margins: 6
             org: cell.record
-            onClicked: Orgs.open(Records.text(cell.record, "type"),
-                                 Records.text(cell.record, "id"))
+            onClicked: Pages.openOrg(Records.text(cell.record, "type"),
+                                     Records.text(cell.record, "id"))
         }
 
         ShowMore {

@@ -89,7 +89,7 @@ ColumnLayout {
         Layout.topMargin: 12
         text: App.t("copy_link")
         icon.source: "qrc:/Zawadio/icons/copy.svg"
-        onClicked: Orgs.copyLink(sheet, sheet.link)
+        onClicked: ShareQr.copyLink(sheet, sheet.link)
     }
 
     TextButton {
@@ -106,8 +106,8 @@ ColumnLayout {
         id: saveDialog
         title: App.t("save_qr")
         // A name in the user's Pictures folder (home without one), never the working folder.
-        suggestedFile: Orgs.suggestedQrFile(sheet.org)
+        suggestedFile: ShareQr.suggestedQrFile(sheet.org)
         formats: [{ label: "PNG", suffix: "png" }, { label: "SVG", suffix: "svg" }]
-        onChosen: file => Orgs.saveQr(file, sheet.link)
+        onChosen: file => ShareQr.saveQr(file, sheet.link)
     }
 }

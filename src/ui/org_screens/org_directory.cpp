@@ -2,7 +2,7 @@
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 #include <QPointer>
@@ -10,11 +10,11 @@
 namespace zawadio {
 
 OrgDirectory::OrgDirectory(QObject* parent)
-    : QObject(parent), m_type(Orgs::instance().startType()) {
+    : QObject(parent), m_type(Pages::instance().startType()) {
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(searchDelay);
     connect(&m_searchTimer, &QTimer::timeout, this, &OrgDirectory::runSearch);
-    connect(&Orgs::instance(), &Orgs::startTypeChanged, this, &OrgDirectory::typeFromHome);
+    connect(&Pages::instance(), &Pages::startTypeChanged, this, &OrgDirectory::typeFromHome);
 }
 
 // The observer and the timer go with the object; answers that arrive later are dropped.
@@ -47,7 +47,7 @@ void OrgDirectory::setType(const QString& type) {
 }
 
 void OrgDirectory::typeFromHome() {
-    const QString shared = Orgs::instance().startType();
+    const QString shared = Pages::instance().startType();
     if (shared != m_type)
         setType(shared);
 }

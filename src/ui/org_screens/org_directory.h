@@ -22,7 +22,7 @@ namespace zawadio {
 // The directory of organisations, one type at a time, narrowed by category and free text and
 // received page by page. The screen draws it and forwards the user's choices.
 //
-// It starts with the type of `Orgs.startType` and follows that value while it lives. The first
+// It starts with the type of `Pages.startType` and follows that value while it lives. The first
 // page loads when the element is complete (from C++: `start()`).
 //
 // Overlapping loads: only the answer of the load started last is applied. An answer to an

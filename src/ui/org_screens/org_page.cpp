@@ -4,10 +4,8 @@
 #include "async/fire_and_forget.h"
 #include "format/format.h"
 #include "common/messages.h"
-#include "donate_sheet/donate_controller.h"
 #include "navigation/navigator.h"
-#include "navigation/sign_in_first.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 #include <QPointer>

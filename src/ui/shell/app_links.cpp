@@ -3,8 +3,7 @@
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
 #include "common/messages.h"
-#include "event_screens/event_pages.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 
 namespace zawadio {
 

@@ -1,12 +1,11 @@
-#include "event_screens/event_controller.h"
+#include "event_screens/event_page.h"
 
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
 #include "format/format.h"
 #include "common/links.h"
 #include "common/messages.h"
-#include "navigation/sign_in_first.h"
-#include "org_screens/orgs.h"
+#include "navigation/pages.h"
 #include "platform/platform_services.h"
 #include "records/records.h"
 
@@ -26,14 +25,14 @@ QString key(const char* name) {
 
 } // namespace
 
-EventController::EventController(QObject* parent) : QObject(parent), m_loader(this) {
+EventPage::EventPage(QObject* parent) : QObject(parent), m_loader(this) {
     m_loader.setSignOutOnEndedSession(false);
-    connect(&m_loader, &ApiLoader::changed, this, &EventController::changed);
+    connect(&m_loader, &ApiLoader::changed, this, &EventPage::changed);
 }
 
-EventController::~EventController() = default;
+EventPage::~EventPage() = default;
 
-void EventController::setEventId(const QString& id) {
+void EventPage::setEventId(const QString& id) {
     if (id == m_eventId)
         return;
     m_eventId = id;
@@ -42,12 +41,12 @@ void EventController::setEventId(const QString& id) {
         start();
 }
 
-void EventController::componentComplete() {
+void EventPage::componentComplete() {
     m_complete = true;
     start();
 }
 
-void EventController::start() {
+void EventPage::start() {
     if (m_eventId.isEmpty())
         return;
     m_loader.setLoadFunction(
@@ -55,19 +54,19 @@ void EventController::start() {
     m_loader.start();
 }
 
-QJsonObject EventController::event() const {
+QJsonObject EventPage::event() const {
     return records::object(m_loader.answer(), key("event"));
 }
 
-QString EventController::cover() const {
+QString EventPage::cover() const {
     return records::text(event(), key("cover"));
 }
 
-QString EventController::name() const {
+QString EventPage::name() const {
     return records::text(event(), key("name"));
 }
 
-QString EventController::dateLine() const {
+QString EventPage::dateLine() const {
     const QJsonObject record = event();
     const std::optional<QString> date = records::optionalText(record, key("date"));
     QString line = dateText(date.value_or(QString()), app().lang());
@@ -77,7 +76,7 @@ QString EventController::dateLine() const {
     return line;
 }
 
-QString EventController::placeLine() const {
+QString EventPage::placeLine() const {
     const QJsonObject record = event();
     const std::optional<QString> location = records::nonEmptyText(record, key("location"));
     if (!location)
@@ -86,11 +85,11 @@ QString EventController::placeLine() const {
     return address.isEmpty() ? *location : *location + QStringLiteral(", ") + address;
 }
 
-bool EventController::hasOrg() const {
+bool EventPage::hasOrg() const {
     return records::optionalObject(event(), key("org")).has_value();
 }
 
-QString EventController::orgName() const {
+QString EventPage::orgName() const {
     return records::text(records::object(event(), key("org")), key("name"));
 }
 
@@ -108,7 +107,7 @@ std::optional<qint64> goalOf(const QJsonObject& event) {
 
 } // namespace
 
-QString EventController::figuresText() const {
+QString EventPage::figuresText() const {
     const QJsonObject record = event();
     const QString participants =
         countText(QString::number(records::integer(record, key("participants"))));
@@ -121,11 +120,11 @@ QString EventController::figuresText() const {
         .replace(key("{goal}"), countText(QString::number(*goal)));
 }
 
-bool EventController::showsBar() const {
+bool EventPage::showsBar() const {
     return goalOf(event()).has_value();
 }
 
-double EventController::progress() const {
+double EventPage::progress() const {
     const QJsonObject record = event();
     const std::optional<qint64> goal = goalOf(record);
     if (!goal)
@@ -134,14 +133,14 @@ double EventController::progress() const {
     return std::clamp(share, 0.0, 1.0);
 }
 
-EventController::Registration EventController::registration() const {
+EventPage::Registration EventPage::registration() const {
     const QJsonObject record = event();
     if (records::flag(record, key("registered")))
         return Registration::Registered;
     return records::flag(record, key("can_register")) ? Registration::Open : Registration::Over;
 }
 
-QString EventController::buttonText() const {
+QString EventPage::buttonText() const {
     switch (registration()) {
     case Registration::Registered:
         return app().t("you_are_registered");
@@ -153,17 +152,17 @@ QString EventController::buttonText() const {
     return app().t("event_ended");
 }
 
-bool EventController::canPress() const {
+bool EventPage::canPress() const {
     return hasEvent() && registration() == Registration::Open && !m_busy;
 }
 
-QString EventController::aboutText() const {
+QString EventPage::aboutText() const {
     const QJsonObject record = event();
     const std::optional<QString> full = records::optionalText(record, key("full_description"));
     return (full ? *full : records::text(record, key("description"))).trimmed();
 }
 
-QVariantList EventController::organiserRows() const {
+QVariantList EventPage::organiserRows() const {
     const std::optional<QJsonObject> organiser = records::optionalObject(event(), key("organizer"));
     if (!organiser)
         return {};
@@ -184,19 +183,19 @@ QVariantList EventController::organiserRows() const {
     return contactRows(rows);
 }
 
-void EventController::setBusy(bool busy) {
+void EventPage::setBusy(bool busy) {
     if (busy == m_busy)
         return;
     m_busy = busy;
     emit changed();
 }
 
-void EventController::registerForEvent() {
+void EventPage::registerForEvent() {
     fireAndForget(registerTask());
 }
 
-QCoro::Task<> EventController::registerTask() {
-    QPointer<EventController> self(this);
+QCoro::Task<> EventPage::registerTask() {
+    QPointer<EventPage> self(this);
     const bool signedIn = co_await signInFirst();
     if (!signedIn || !self)
         co_return;
@@ -217,15 +216,15 @@ QCoro::Task<> EventController::registerTask() {
         setBusy(false);
 }
 
-void EventController::copyLink() {
+void EventPage::copyLink() {
     if (Clipboard* clipboard = PlatformServices::clipboard())
         clipboard->setText(records::text(event(), key("share_url")));
     showMessage(app().t("link_copied"));
 }
 
-void EventController::openOrganisation() {
+void EventPage::openOrganisation() {
     const QJsonObject org = records::object(event(), key("org"));
-    Orgs::instance().open(records::text(org, key("type")), records::text(org, key("id")));
+    Pages::instance().openOrg(records::text(org, key("type")), records::text(org, key("id")));
 }
 
 } // namespace zawadio

@@ -1,4 +1,4 @@
-#include "app_entry.h"
+#include "shell/app_entry.h"
 
 #include "app_state/app_state.h"
 #include "common/data/back_online.h"

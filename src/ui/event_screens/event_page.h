@@ -18,7 +18,7 @@ namespace zawadio {
 // keeps it on screen when a later load fails and retries a connection error when the network
 // is back; a registration loads the event again. An ended sign-in is left to the rest of the
 // app: the page does not sign out.
-class EventController : public QObject, public QQmlParserStatus {
+class EventPage : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
@@ -47,8 +47,8 @@ public:
     enum class Registration { Registered, Open, Over };
     Q_ENUM(Registration)
 
-    explicit EventController(QObject* parent = nullptr);
-    ~EventController() override;
+    explicit EventPage(QObject* parent = nullptr);
+    ~EventPage() override;
 
     QString eventId() const { return m_eventId; }
     void setEventId(const QString& id);

@@ -5,7 +5,7 @@
 
 #include "app_state/app_state.h"
 #include "common/messages.h"
-#include "event_screens/event_controller.h"
+#include "event_screens/event_page.h"
 #include "navigation/navigator.h"
 #include "platform/platform_services.h"
 #include "support/await.h"
@@ -50,11 +50,11 @@ struct OneEvent {
 };
 
 // Loads the event into a new controller.
-std::unique_ptr<EventController> loaded(const QJsonObject& event) {
+std::unique_ptr<EventPage> loaded(const QJsonObject& event) {
     static OneEvent service;
     service.event = event;
     service.serve();
-    auto controller = std::make_unique<EventController>();
+    auto controller = std::make_unique<EventPage>();
     controller->setEventId(QStringLiteral("ev-7"));
     controller->start();
     if (!QTest::qWaitFor([&] { return controller->hasEvent(); }, 5000))
@@ -72,12 +72,12 @@ const QJsonObject signedIn = json(R"({"user":{"name":"Amina Juma"}})");
 
 } // namespace
 
-void EventControllerTest::init() {
+void EventPageTest::init() {
     app().signedOut();
     Messages::instance().hide();
 }
 
-void EventControllerTest::figuresAndBar_data() {
+void EventPageTest::figuresAndBar_data() {
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("figures");
     QTest::addColumn<bool>("bar");
@@ -100,7 +100,7 @@ void EventControllerTest::figuresAndBar_data() {
                                   << "3 people registered" << false << 0.0;
 }
 
-void EventControllerTest::figuresAndBar() {
+void EventPageTest::figuresAndBar() {
     QFETCH(QString, event);
     QFETCH(QString, figures);
     QFETCH(bool, bar);
@@ -111,25 +111,25 @@ void EventControllerTest::figuresAndBar() {
     QCOMPARE(controller->progress(), progress);
 }
 
-void EventControllerTest::buttonStates_data() {
+void EventPageTest::buttonStates_data() {
     QTest::addColumn<QString>("event");
     QTest::addColumn<int>("registration");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("canPress");
     QTest::newRow("registered, registration closed")
         << R"({"registered":true,"can_register":false})"
-        << int(EventController::Registration::Registered) << "You are registered" << false;
+        << int(EventPage::Registration::Registered) << "You are registered" << false;
     QTest::newRow("open") << R"({"registered":false,"can_register":true})"
-                          << int(EventController::Registration::Open) << "Register for this event"
+                          << int(EventPage::Registration::Open) << "Register for this event"
                           << true;
-    QTest::newRow("over") << R"({"can_register":false})" << int(EventController::Registration::Over)
+    QTest::newRow("over") << R"({"can_register":false})" << int(EventPage::Registration::Over)
                           << "This event is over" << false;
     QTest::newRow("flags are exactly true")
-        << R"({"registered":"true","can_register":1})" << int(EventController::Registration::Over)
+        << R"({"registered":"true","can_register":1})" << int(EventPage::Registration::Over)
         << "This event is over" << false;
 }
 
-void EventControllerTest::buttonStates() {
+void EventPageTest::buttonStates() {
     QFETCH(QString, event);
     QFETCH(int, registration);
     QFETCH(QString, text);
@@ -140,7 +140,7 @@ void EventControllerTest::buttonStates() {
     QCOMPARE(controller->canPress(), canPress);
 }
 
-void EventControllerTest::linesAboutAndOrganiser_data() {
+void EventPageTest::linesAboutAndOrganiser_data() {
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("place");
@@ -172,7 +172,7 @@ void EventControllerTest::linesAboutAndOrganiser_data() {
         << "" << QStringList{"call:+255\u00A0754\u00A0111\u00A0222"};
 }
 
-void EventControllerTest::linesAboutAndOrganiser() {
+void EventPageTest::linesAboutAndOrganiser() {
     QFETCH(QString, event);
     QFETCH(QString, date);
     QFETCH(QString, place);
@@ -190,7 +190,7 @@ void EventControllerTest::linesAboutAndOrganiser() {
     QCOMPARE(rows, organiser);
 }
 
-void EventControllerTest::signedOutUserWhoBacksOutSendsNothing() {
+void EventPageTest::signedOutUserWhoBacksOutSendsNothing() {
     FakePresenter presenter;
     const auto controller = loaded(json(R"({"can_register":true})"));
     QCoro::Task<> registering = controller->registerTask();
@@ -206,7 +206,7 @@ void EventControllerTest::signedOutUserWhoBacksOutSendsNothing() {
     QVERIFY(controller->canPress());
 }
 
-void EventControllerTest::signedOutUserSignsInThenIsRegistered() {
+void EventPageTest::signedOutUserSignsInThenIsRegistered() {
     FakePresenter presenter;
     const auto controller = loaded(json(R"({"can_register":true,"participants":4})"));
     QCoro::Task<> registering = controller->registerTask();
@@ -227,11 +227,11 @@ void EventControllerTest::signedOutUserSignsInThenIsRegistered() {
     QCOMPARE(Messages::instance().text(), QStringLiteral("See you there"));
     QVERIFY(!Messages::instance().error());
     QVERIFY(!controller->busy());
-    QCOMPARE(controller->registration(), EventController::Registration::Registered);
+    QCOMPARE(controller->registration(), EventPage::Registration::Registered);
     QCOMPARE(controller->buttonText(), QStringLiteral("You are registered"));
 }
 
-void EventControllerTest::refusedRegistrationSaysWhyAndFreesTheButton() {
+void EventPageTest::refusedRegistrationSaysWhyAndFreesTheButton() {
     app().setMe(signedIn);
     FakePresenter presenter;
     OneEvent service;
@@ -239,7 +239,7 @@ void EventControllerTest::refusedRegistrationSaysWhyAndFreesTheButton() {
     service.registerAnswer = Answer::json(
         422, {{QStringLiteral("success"), false}, {QStringLiteral("message"), "Event is full"}});
     service.serve();
-    EventController controller;
+    EventPage controller;
     controller.setEventId(QStringLiteral("ev-7"));
     controller.start();
     QTRY_VERIFY(controller.hasEvent());
@@ -254,7 +254,7 @@ void EventControllerTest::refusedRegistrationSaysWhyAndFreesTheButton() {
     QCOMPARE(count(QStringLiteral("event")), 1);
 }
 
-void EventControllerTest::copyLink_data() {
+void EventPageTest::copyLink_data() {
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("copied");
     QTest::newRow("with a link") << R"({"share_url":"https://zawadio.co.tz/events/7"})"
@@ -263,7 +263,7 @@ void EventControllerTest::copyLink_data() {
                                     << "";
 }
 
-void EventControllerTest::copyLink() {
+void EventPageTest::copyLink() {
     QFETCH(QString, event);
     QFETCH(QString, copied);
     auto clipboard = std::make_unique<FakeClipboard>();
@@ -278,7 +278,7 @@ void EventControllerTest::copyLink() {
     PlatformServices::registerClipboard(nullptr);
 }
 
-void EventControllerTest::failedFirstLoadThenTryAgain() {
+void EventPageTest::failedFirstLoadThenTryAgain() {
     const auto down = std::make_shared<bool>(true);
     script([down](const QString&, const QUrlQuery&, const QJsonObject&) {
         if (*down)
@@ -286,7 +286,7 @@ void EventControllerTest::failedFirstLoadThenTryAgain() {
                                       {QStringLiteral("message"), "Event not found"}});
         return Answer::json(200, success({{QStringLiteral("event"), json(R"({"name":"Ngoma"})")}}));
     });
-    EventController controller;
+    EventPage controller;
     controller.setEventId(QStringLiteral("ev-7"));
     controller.start();
     QTRY_COMPARE(controller.loader()->error(), QStringLiteral("Event not found"));
