@@ -1,9 +1,9 @@
 // The donation sheet's controller and the manual accounts block, against a recording fake of the
 // service, with the poll interval shortened and the payment clock in the test's hand.
 #include "app_state/app_state.h"
-#include "donate_sheet/donate_controller.h"
-#include "donate_sheet/manual_accounts_model.h"
 #include "common/messages.h"
+#include "donate_sheet/donate_controller.h"
+#include "donate_sheet/manual_account_list.h"
 #include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"
 #include "platform/platform_services.h"
@@ -902,9 +902,9 @@ void DonateSheetTest::guestRegistersBeforeJoining() {
 void DonateSheetTest::manualAccounts_data() {
     QTest::addColumn<QJsonObject>("org");
     QTest::addColumn<bool>("mobileMoney");
-    QTest::addColumn<ManualAccountsModel::Shown>("shown");
+    QTest::addColumn<ManualAccountList::Shown>("shown");
     QTest::addColumn<QStringList>("rows"); // kind|number|subtitle
-    using Shown = ManualAccountsModel::Shown;
+    using Shown = ManualAccountList::Shown;
     const QJsonArray mobile{
         QJsonObject{{"provider", "M-Pesa"}, {"type", "Till"}, {"number", "123456"},
                     {"account_name", "Tumaini Home"}},
@@ -935,14 +935,14 @@ void DonateSheetTest::manualAccounts_data() {
 void DonateSheetTest::manualAccounts() {
     QFETCH(QJsonObject, org);
     QFETCH(bool, mobileMoney);
-    QFETCH(ManualAccountsModel::Shown, shown);
+    QFETCH(ManualAccountList::Shown, shown);
     QFETCH(QStringList, rows);
-    ManualAccountsModel model;
-    model.setOrg(QVariant::fromValue(org.toVariantMap()));
-    model.setMobileMoney(mobileMoney);
-    QCOMPARE(model.shown(), shown);
+    ManualAccountList list;
+    list.setOrg(QVariant::fromValue(org.toVariantMap()));
+    list.setMobileMoney(mobileMoney);
+    QCOMPARE(list.shown(), shown);
     QStringList found;
-    for (const QVariant& row : model.accounts()) {
+    for (const QVariant& row : list.accounts()) {
         const QVariantMap account = row.toMap();
         found.append(QStringList{account["kind"].toString(), account["number"].toString(),
                                  account["subtitle"].toString()}
@@ -952,28 +952,28 @@ void DonateSheetTest::manualAccounts() {
 }
 
 void DonateSheetTest::copyPutsTheNumberAloneOnTheClipboard() {
-    ManualAccountsModel model;
-    model.setOrg(QJsonObject{{"mobile_accounts",
-                              QJsonArray{QJsonObject{{"provider", "M-Pesa"},
-                                                     {"number", "123456"},
-                                                     {"account_name", "Tumaini"}}}}});
+    ManualAccountList list;
+    list.setOrg(
+        QJsonObject{{"mobile_accounts", QJsonArray{QJsonObject{{"provider", "M-Pesa"},
+                                                               {"number", "123456"},
+                                                               {"account_name", "Tumaini"}}}}});
     m_clipboard->texts.clear();
     Messages::instance().hide();
-    model.copy(model.accounts().first().toMap().value("number").toString());
+    list.copy(list.accounts().first().toMap().value("number").toString());
     QCOMPARE(m_clipboard->texts, QStringList{"123456"});
     QCOMPARE(Messages::instance().text(), QStringLiteral("Copied."));
     QVERIFY(!Messages::instance().error());
 }
 
 void DonateSheetTest::receiptOpensTheDonationPage() {
-    ManualAccountsModel model;
+    ManualAccountList list;
     m_launcher->opened.clear();
-    model.setOrg(QJsonObject{{"bank_accounts", QJsonArray{QJsonObject{{"bank_name", "NMB"},
-                                                                      {"account_number", "1"}}}}});
-    model.sendReceipt();
+    list.setOrg(QJsonObject{
+        {"bank_accounts", QJsonArray{QJsonObject{{"bank_name", "NMB"}, {"account_number", "1"}}}}});
+    list.sendReceipt();
     QVERIFY(m_launcher->opened.isEmpty());
-    model.setOrg(QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}});
-    model.sendReceipt();
+    list.setOrg(QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}});
+    list.sendReceipt();
     QCOMPARE(m_launcher->opened, QStringList{"https://zawadio.co.tz/charity/101/donate"});
 }
 
