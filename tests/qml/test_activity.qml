@@ -88,7 +88,7 @@ Item {
 
         // Opens a row of the account tab from the keyboard.
         function openRow(key, objectName) {
-            App.tab = 3
+            Tabs.current = 3
             const row = findChild(account(), "row-" + key)
             verify(row, key)
             row.forceActiveFocus()
@@ -103,7 +103,7 @@ Item {
         }
 
         function test_1_notificationsFromTheBell() {
-            App.tab = 0
+            Tabs.current = 0
             compare(App.notificationCount, 2)
             const bell = visibleChild(root.screen, "bell")
             verify(bell)
@@ -298,7 +298,7 @@ Item {
 
             mouseClick(findChild(page, "findCharityButton"))
             tryVerify(function () { return root.topLayer === null })
-            compare(App.tab, 1)
+            compare(Tabs.current, 1)
         }
     }
 }

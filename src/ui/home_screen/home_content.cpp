@@ -3,6 +3,7 @@
 #include "app_state/app_state.h"
 #include "format/format.h"
 #include "i18n/translations.h"
+#include "navigation/tabs.h"
 #include "org_screens/orgs.h"
 #include "records/records.h"
 
@@ -13,9 +14,6 @@
 namespace zawadio {
 
 namespace {
-
-// The tab of the organisations directory.
-constexpr int directoryTab = 1;
 
 QString key(const char* name) {
     return QString::fromLatin1(name);
@@ -94,7 +92,7 @@ bool HomeContent::hasEvents() const {
 
 void HomeContent::showGroups() {
     Orgs::instance().setStartType(QStringLiteral("group"));
-    app().setTab(directoryTab);
+    Tabs::instance().setCurrent(Tabs::Directory);
 }
 
 } // namespace zawadio
