@@ -234,8 +234,8 @@ void NavigatorTest::tabsAnnounceOnlyChanges() {
     QCOMPARE(changed.count(), 1);
 }
 
-// Signing out on this device goes back to the home tab, with or without the service; signing in
-// (from the account tab) and a session the service ended leave the tab where the user is.
+// Signing out on this device goes back to the home tab, even with the service out of reach;
+// signing in (from the account tab) and a session the service ended leave the tab as it is.
 void NavigatorTest::tabAfterSignInOrOut_data() {
     QTest::addColumn<QString>("act");
     QTest::addColumn<int>("before");
