@@ -141,7 +141,7 @@ Item {
             settle()
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
-            controller.pollInterval = 100
+            controller.payment.pollInterval = 100
             check(state + " donation form")
             const name = findChild(sheet, "nameField")
             if (name.visible) {

@@ -180,7 +180,7 @@ Item {
             tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
-            controller.pollInterval = 150
+            controller.payment.pollInterval = 150
             mouseClick(findChild(sheet, "payButton"))
             tryCompare(controller, "step", DonateController.Done, 15000)
             // The done step's controls are placed in the frame after the change.

@@ -400,9 +400,9 @@ Item {
             tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
-            controller.pollInterval = 100
+            controller.payment.pollInterval = 100
             if (data.timeLimit)
-                controller.timeLimit = data.timeLimit
+                controller.payment.timeLimit = data.timeLimit
             const amount = findChild(sheet, "amountField")
             amount.forceActiveFocus()
             amount.selectAll()
