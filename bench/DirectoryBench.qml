@@ -66,7 +66,7 @@ Item {
             if (!bench.screen) {
                 if (!App.started || !root.screen || root.screen.objectName !== "shell")
                     return
-                App.tab = 1
+                Tabs.current = 1
                 bench.screen = bench.findChild(root.screen, "orgsScreen")
                 return
             }

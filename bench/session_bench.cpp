@@ -16,6 +16,7 @@
 #include "event_screens/events_controller.h"
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
+#include "navigation/tabs.h"
 #include "org_screens/org_directory.h"
 #include "org_screens/org_page.h"
 #include "platform/heap_habits.h"
@@ -268,7 +269,7 @@ public:
     }
 
     void showTab(int tab) {
-        zawadio::app().setTab(tab);
+        zawadio::Tabs::instance().setCurrent(tab);
         waitFrames();
     }
 

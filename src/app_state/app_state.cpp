@@ -291,7 +291,7 @@ QCoro::Task<> AppState::logout() {
     startSession();
     m_user.reset();
     m_counts = QJsonObject();
-    setTab(0);
+    emit loggedOut();
     try {
         co_await newSession();
     } catch (const ApiException&) {
@@ -317,13 +317,6 @@ void AppState::setCount(const QString& key, const QJsonValue& value) {
 void AppState::closeUpdate() {
     m_updateClosed = true;
     emit changed();
-}
-
-void AppState::setTab(int tab) {
-    if (tab == m_tab)
-        return;
-    m_tab = tab;
-    emit tabChanged();
 }
 
 // --- theme and language

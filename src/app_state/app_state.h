@@ -19,9 +19,9 @@
 namespace zawadio {
 
 // The one application-wide object: owns the service client and the local store, runs the start
-// of a session, and holds the signed-in user, the counters, the app configuration, the selected
-// tab, the theme mode and the language. Every change is announced through `changed`; the tab and
-// the theme mode also have signals of their own that fire only when the value really changes.
+// of a session, and holds the signed-in user, the counters, the app configuration, the theme mode
+// and the language. Every change is announced through `changed`; the theme mode also has a signal
+// of its own that fires only when the value really changes.
 class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool started READ started NOTIFY changed)
@@ -32,7 +32,6 @@ class AppState : public QObject {
     Q_PROPERTY(QJsonObject counts READ counts NOTIFY changed)
     Q_PROPERTY(QJsonObject config READ config NOTIFY changed)
     Q_PROPERTY(QString lang READ lang NOTIFY changed)
-    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
     Q_PROPERTY(bool mustUpdate READ mustUpdate NOTIFY changed)
     Q_PROPERTY(bool updateAvailable READ updateAvailable NOTIFY changed)
@@ -73,7 +72,6 @@ public:
     bool signedIn() const { return m_user.has_value(); }
     const QJsonObject& counts() const { return m_counts; }
     const QJsonObject& config() const { return m_config; }
-    int tab() const { return m_tab; }
     ThemeMode themeMode() const { return m_themeMode; }
     bool updateClosed() const { return m_updateClosed; }
     QString lang() const { return m_api->lang(); }
@@ -123,7 +121,6 @@ public:
     Q_INVOKABLE void closeUpdate();
     QCoro::Task<> newToken();
     QCoro::Task<> hello();
-    void setTab(int tab);
 
     static QString phoneLanguage(const QLocale& locale = QLocale::system());
     static QString themeName(ThemeMode mode);
@@ -143,8 +140,10 @@ public:
 
 signals:
     void changed();
-    void tabChanged();
     void themeModeChanged();
+    // The user signed out on this device (`logout`), announced as soon as the user is cleared,
+    // before the new token is fetched. A session the service ended does not count.
+    void loggedOut();
     void storeWarningChanged();
     // A quiet refresh found `added` more unread notifications than the app knew of.
     void unreadRose(int added);
@@ -173,7 +172,6 @@ private:
     std::optional<QJsonObject> m_user;
     QJsonObject m_counts;
     QJsonObject m_config;
-    int m_tab = 0;
     ThemeMode m_themeMode = ThemeMode::System;
     bool m_updateClosed = false;
     quint64 m_session = 0;

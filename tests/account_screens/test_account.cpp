@@ -6,6 +6,7 @@
 #include "account_screens/settings_choices.h"
 #include "app_state/app_state.h"
 #include "navigation/navigator.h"
+#include "navigation/tabs.h"
 #include "support/await.h"
 
 #include <QRegularExpression>
@@ -331,7 +332,7 @@ void AccountTest::signOutAsksFirst_data() {
 void AccountTest::signOutAsksFirst() {
     QFETCH(bool, agree);
     app().setMe({{"user", QJsonObject{{"name", "Asha"}}}});
-    app().setTab(3);
+    Tabs::instance().setCurrent(3);
     script(QStringLiteral("logout"), {200, {}});
     script(QStringLiteral("hello"), {200, {{"token", "fresh-token"}, {"app", QJsonObject{}}}});
     AccountController account;
@@ -353,14 +354,14 @@ void AccountTest::signOutAsksFirst() {
     if (agree) {
         QTRY_VERIFY(!app().signedIn());
         QTRY_COMPARE(actions(), (QStringList{"logout", "hello"}));
-        QCOMPARE(app().tab(), 0);
+        QCOMPARE(Tabs::instance().current(), 0);
     } else {
         QTest::qWait(50);
         QVERIFY(app().signedIn());
         QCOMPARE(actions(), QStringList());
-        QCOMPARE(app().tab(), 3);
+        QCOMPARE(Tabs::instance().current(), 3);
     }
-    app().setTab(0);
+    Tabs::instance().setCurrent(0);
 }
 
 void AccountTest::myOrgLines_data() {

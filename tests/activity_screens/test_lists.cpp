@@ -8,6 +8,7 @@
 #include "app_state/app_state.h"
 #include "common/colors.h"
 #include "navigation/navigator.h"
+#include "navigation/tabs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,7 +61,7 @@ QJsonObject parsed(const char* json) {
 void ListTest::init() {
     clearScript();
     app().signedOut();
-    app().setTab(0);
+    Tabs::instance().setCurrent(0);
     launched().clear();
 }
 
@@ -294,7 +295,7 @@ void ListTest::findCharityShowsTheDirectory() {
     QCOMPARE(list->view(), ListState::View::Empty);
     list->findCharity(page.item());
     QTRY_VERIFY(page.closed());
-    QCOMPARE(app().tab(), 1);
+    QCOMPARE(Tabs::instance().current(), 1);
 }
 
 void ListTest::totalOfTheAnswer() {

@@ -571,10 +571,10 @@ private slots:
     void logoutSignsOutAndGetsAFreshToken() {
         auto state = newState();
         await(state->start());
-        state->setTab(2);
         m_service->requests.clear();
         m_service->answer("hello", R"({"success":true,"token":"tok-after"})");
         QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy loggedOut(state.get(), &AppState::loggedOut);
         await(state->logout());
 
         QCOMPARE(m_service->actions(), QStringList({"logout", "hello"}));
@@ -583,7 +583,7 @@ private slots:
         QCOMPARE(m_secrets->secrets.value(tokenEntry), "tok-after");
         QVERIFY(!state->signedIn());
         QVERIFY(state->counts().isEmpty());
-        QCOMPARE(state->tab(), 0);
+        QCOMPARE(loggedOut.count(), 1); // the shell goes back to the home tab
         QCOMPARE(changed.count(), 1);
     }
 
@@ -591,13 +591,13 @@ private slots:
         auto state = newState(unreachable());
         m_secrets->secrets.insert(tokenEntry, "tok-old");
         state->setMe(json(meSignedIn));
-        state->setTab(3);
+        QSignalSpy loggedOut(state.get(), &AppState::loggedOut);
         await(state->store().write("lang", "en"));
         await(state->logout());
         QVERIFY(!m_secrets->secrets.contains(tokenEntry));
         QCOMPARE(await(state->store().read("lang")), std::optional<QString>("en"));
         QVERIFY(!state->signedIn());
-        QCOMPARE(state->tab(), 0);
+        QCOMPARE(loggedOut.count(), 1); // the shell goes back to the home tab
         QVERIFY(!state->api().token()); // runs without a token until the next start
     }
 
@@ -653,14 +653,9 @@ private slots:
         QCOMPARE(state->themeMode(), expected);
     }
 
-    void observableValuesNotifyOnlyOnChange() {
+    void themeModeNotifiesOnlyOnChange() {
         auto state = newState();
-        QSignalSpy tab(state.get(), &AppState::tabChanged);
         QSignalSpy theme(state.get(), &AppState::themeModeChanged);
-        state->setTab(0);
-        state->setTab(2);
-        state->setTab(2);
-        QCOMPARE(tab.count(), 1);
         await(state->setTheme(AppState::ThemeMode::System));
         await(state->setTheme(AppState::ThemeMode::Dark));
         await(state->setTheme(AppState::ThemeMode::Dark));

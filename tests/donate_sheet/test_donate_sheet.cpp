@@ -1,9 +1,10 @@
-// The donation sheet's controller and the manual accounts block, against a recording fake of the
-// service, with the poll interval shortened and the payment clock in the test's hand.
+// The donation sheet's controller with its payment watch, and the manual accounts block, against
+// a recording fake of the service, with the poll interval shortened and the payment clock in the
+// test's hand.
 #include "app_state/app_state.h"
-#include "donate_sheet/donate_controller.h"
-#include "donate_sheet/manual_accounts_model.h"
 #include "common/messages.h"
+#include "donate_sheet/donate_controller.h"
+#include "donate_sheet/manual_account_list.h"
 #include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
@@ -242,7 +243,7 @@ QList<QJsonObject> DonateSheetTest::bodies(const QString& action) const {
 }
 
 bool DonateSheetTest::payAndWait(DonateController& controller) {
-    controller.setClock([this] { return m_now; });
+    controller.payment()->setClock([this] { return m_now; });
     if (controller.guest())
         controller.setNameText(QStringLiteral("Asha"));
     controller.setPhoneText(QStringLiteral("0712345678"));
@@ -320,7 +321,7 @@ void DonateSheetTest::openingState() {
     QCOMPARE(controller.phoneText(), phone);
     QCOMPARE(controller.guest(), !member);
     QCOMPARE(controller.minAmount(), 1000);
-    QCOMPARE(controller.timeLeftText(), QStringLiteral("10:00"));
+    QCOMPARE(controller.payment()->timeLeftText(), QStringLiteral("10:00"));
 
     controller.chooseAmount(50000);
     QCOMPARE(controller.amountText(), QStringLiteral("50000"));
@@ -477,7 +478,7 @@ void DonateSheetTest::refusedPromptKeepsTheForm() {
     QCOMPARE(controller.errorText(), QStringLiteral("The phone number is not a mobile number."));
     QCOMPARE(controller.step(), DonateController::Step::Form);
     QVERIFY(!controller.busy());
-    QVERIFY(!controller.pollTimerActive());
+    QVERIFY(!controller.payment()->pollTimerActive());
     QCOMPARE(controller.phoneText(), QStringLiteral("0222"));
     // Asking again sends again, and clears the old message once it goes out.
     answer("donate", {ok({{"payment", "PAY-2"}})});
@@ -535,7 +536,7 @@ void DonateSheetTest::lostAnswerSaysThePromptMayBeOnItsWay() {
         QVERIFY(controller.errorText() != hint && !controller.errorText().isEmpty());
     QCOMPARE(controller.step(), DonateController::Step::Form);
     QVERIFY(!controller.busy());
-    QVERIFY(!controller.pollTimerActive());
+    QVERIFY(!controller.payment()->pollTimerActive());
     QTest::qWait(100);
     QCOMPARE(count("donate"), 1);
 }
@@ -546,11 +547,11 @@ void DonateSheetTest::pollingCadence() {
     answer("donate_status", {statusAnswer("pending")});
     DonateController controller;
     controller.setAnswer(orgAnswer());
-    controller.setPollInterval(250);
+    controller.payment()->setPollInterval(250);
     QElapsedTimer sinceAnswer;
     connect(&controller, &DonateController::stepChanged, this, [&] { sinceAnswer.start(); });
     QVERIFY(payAndWait(controller));
-    QVERIFY(controller.pollTimerActive());
+    QVERIFY(controller.payment()->pollTimerActive());
     QCOMPARE(count("donate_status"), 0);
 
     QList<qint64> sentAt;
@@ -573,13 +574,13 @@ void DonateSheetTest::checkDuringAStatusRequestSendsNothing() {
     answer("donate_status", {late(statusAnswer("pending"), 600ms)});
     DonateController controller;
     controller.setAnswer(orgAnswer());
-    controller.setPollInterval(100);
+    controller.payment()->setPollInterval(100);
     QVERIFY(payAndWait(controller));
     QTRY_COMPARE(count("donate_status"), 1);
-    QVERIFY(controller.checking());
+    QVERIFY(controller.payment()->checking());
     // Ticks keep coming while the answer is out, and the payer presses "I have paid".
     QTest::qWait(250);
-    controller.checkNow();
+    controller.payment()->checkNow();
     QTest::qWait(150);
     QCOMPARE(count("donate_status"), 1);
     // Once it is answered, the next tick asks again.
@@ -590,27 +591,27 @@ void DonateSheetTest::timeLimitIsStrictlyTenMinutes() {
     answer("donate_status", {statusAnswer("pending")});
     DonateController controller;
     controller.setAnswer(orgAnswer());
-    controller.setPollInterval(3'600'000); // the test runs each check itself
+    controller.payment()->setPollInterval(3'600'000); // the test runs each check itself
     const milliseconds answeredAt = m_now;
     QVERIFY(payAndWait(controller));
-    QCOMPARE(controller.timeLeftText(), QStringLiteral("10:00"));
+    QCOMPARE(controller.payment()->timeLeftText(), QStringLiteral("10:00"));
 
     m_now = answeredAt + 599'001ms;
-    QCOMPARE(controller.timeLeftText(), QStringLiteral("0:01"));
+    QCOMPARE(controller.payment()->timeLeftText(), QStringLiteral("0:01"));
     m_now = answeredAt + 600'000ms;
-    QCOMPARE(controller.timeLeftText(), QStringLiteral("0:00"));
-    await(controller.check());
+    QCOMPARE(controller.payment()->timeLeftText(), QStringLiteral("0:00"));
+    await(controller.payment()->check());
     QCOMPARE(count("donate_status"), 1);
     QCOMPARE(controller.step(), DonateController::Step::Waiting);
 
     m_now = answeredAt + 600'001ms;
-    await(controller.check());
+    await(controller.payment()->check());
     QCOMPARE(count("donate_status"), 1);
     QCOMPARE(controller.step(), DonateController::Step::Failed);
-    QCOMPARE(controller.resultMessage(),
+    QCOMPARE(controller.payment()->resultMessage(),
              QStringLiteral("No answer about the payment yet. If money was taken, it will show in "
                             "My donations shortly."));
-    QVERIFY(!controller.pollTimerActive());
+    QVERIFY(!controller.payment()->pollTimerActive());
 }
 
 void DonateSheetTest::answerWithoutPaymentWaitsWithoutRequests() {
@@ -618,11 +619,11 @@ void DonateSheetTest::answerWithoutPaymentWaitsWithoutRequests() {
     answer("donate_status", {statusAnswer("completed")});
     DonateController controller;
     controller.setAnswer(orgAnswer());
-    controller.setPollInterval(50);
+    controller.payment()->setPollInterval(50);
     QVERIFY(payAndWait(controller));
-    QVERIFY(!controller.hasPayment());
+    QVERIFY(!controller.payment()->hasPayment());
     m_now += 3600s;
-    controller.checkNow();
+    controller.payment()->checkNow();
     QTest::qWait(300);
     QCOMPARE(count("donate_status"), 0);
     QCOMPARE(controller.step(), DonateController::Step::Waiting);
@@ -665,18 +666,18 @@ void DonateSheetTest::finalStatus() {
     answer("donate_status", {ok(status)});
     Presenter presenter;
     Sheet sheet(presenter);
-    sheet.controller->setPollInterval(3'600'000);
+    sheet.controller->payment()->setPollInterval(3'600'000);
     QVERIFY(payAndWait(*sheet.controller));
-    await(sheet.controller->check());
+    await(sheet.controller->payment()->check());
 
     QCOMPARE(sheet.controller->step(), step);
     const bool final = step != DonateController::Step::Waiting;
-    QCOMPARE(sheet.controller->pollTimerActive(), !final);
+    QCOMPARE(sheet.controller->payment()->pollTimerActive(), !final);
     if (step == DonateController::Step::Done)
-        QCOMPARE(sheet.controller->doneText(), shown);
+        QCOMPARE(sheet.controller->payment()->doneText(), shown);
     else
-        QCOMPARE(sheet.controller->resultMessage(), shown);
-    QCOMPARE(sheet.controller->offerMembership(), offer);
+        QCOMPARE(sheet.controller->payment()->resultMessage(), shown);
+    QCOMPARE(sheet.controller->payment()->offerMembership(), offer);
     // The window is not the active one: an outcome asks for attention, waiting does not.
     QCOMPARE(m_alerts.size(), final ? 1 : 0);
     // Only a completed payment refreshes the user and counts.
@@ -707,9 +708,9 @@ void DonateSheetTest::onePaymentOneNotice() {
     answer("donate_status", {statusAnswer("completed")});
     Presenter presenter;
     Sheet sheet(presenter);
-    sheet.controller->setPollInterval(3'600'000);
+    sheet.controller->payment()->setPollInterval(3'600'000);
     QVERIFY(payAndWait(*sheet.controller));
-    await(sheet.controller->check());
+    await(sheet.controller->payment()->check());
 
     QTRY_COMPARE(app().notificationCount(), 3);
     QCOMPARE(notices, QStringList{"Your donation was received."});
@@ -731,7 +732,7 @@ void DonateSheetTest::closingStopsRequests() {
     Navigator::instance().open(QStringLiteral("DonateSheet")); // stands in for the org page
     QObject* below = presenter.pages.item(presenter.pages.opened.first());
     Sheet sheet(presenter);
-    sheet.controller->setPollInterval(60);
+    sheet.controller->payment()->setPollInterval(60);
     QVERIFY(payAndWait(*sheet.controller));
     QTRY_VERIFY(count("donate_status") >= 2);
 
@@ -745,7 +746,7 @@ void DonateSheetTest::closingStopsRequests() {
     // Stopped at once, before the item is gone.
     QVERIFY(!sheet.controller.isNull());
     QVERIFY(!sheet.controller->isOpen());
-    QVERIFY(!sheet.controller->pollTimerActive());
+    QVERIFY(!sheet.controller->payment()->pollTimerActive());
     QCOMPARE(await(std::move(*sheet.result)), false);
     QTest::qWait(100); // the status request already out may still be recorded
     const int sent = count("donate_status");
@@ -770,13 +771,13 @@ void DonateSheetTest::lateAnswersChangeNothing() {
     Presenter presenter;
     Sheet sheet(presenter);
     DonateController& controller = *sheet.controller;
-    controller.setClock([this] { return m_now; });
+    controller.payment()->setClock([this] { return m_now; });
     controller.setNameText(QStringLiteral("Asha"));
-    controller.setPollInterval(3'600'000);
+    controller.payment()->setPollInterval(3'600'000);
     answer(action, {late});
     if (action == QLatin1String("donate_status")) {
         QVERIFY(payAndWait(controller));
-        controller.checkNow();
+        controller.payment()->checkNow();
     } else {
         controller.pay();
     }
@@ -789,9 +790,9 @@ void DonateSheetTest::lateAnswersChangeNothing() {
     QTest::qWait(500);
     QCOMPARE(controller.step(), step);
     QCOMPARE(controller.errorText(), QString());
-    QCOMPARE(controller.resultMessage(), QString());
-    QVERIFY(!controller.pollTimerActive());
-    QVERIFY(!controller.checking() || action == QLatin1String("donate"));
+    QCOMPARE(controller.payment()->resultMessage(), QString());
+    QVERIFY(!controller.payment()->pollTimerActive());
+    QVERIFY(!controller.payment()->checking() || action == QLatin1String("donate"));
     QCOMPARE(count("me"), 0);
     QCOMPARE(count("donate_status"), action == QLatin1String("donate_status") ? 1 : 0);
     QVERIFY(m_alerts.isEmpty());
@@ -801,28 +802,28 @@ void DonateSheetTest::tryAgainKeepsTheFields() {
     answer("donate_status", {ok({{"status", "failed"}, {"message", "Declined"}})});
     DonateController controller;
     controller.setAnswer(orgAnswer());
-    controller.setPollInterval(3'600'000);
+    controller.payment()->setPollInterval(3'600'000);
     controller.setAmountText(QStringLiteral("13000"));
     controller.setEmailText(QStringLiteral("asha@example.com"));
     QVERIFY(payAndWait(controller));
-    await(controller.check());
+    await(controller.payment()->check());
     QCOMPARE(controller.step(), DonateController::Step::Failed);
 
     controller.tryAgain();
     QCOMPARE(controller.step(), DonateController::Step::Form);
-    QVERIFY(!controller.hasPayment());
+    QVERIFY(!controller.payment()->hasPayment());
     QCOMPARE(controller.errorText(), QString());
     QCOMPARE(controller.amountText(), QStringLiteral("13000"));
     QCOMPARE(controller.phoneText(), QStringLiteral("0712345678"));
     QCOMPARE(controller.nameText(), QStringLiteral("Asha"));
     QCOMPARE(controller.emailText(), QStringLiteral("asha@example.com"));
-    QCOMPARE(controller.timeLeftText(), QStringLiteral("10:00"));
+    QCOMPARE(controller.payment()->timeLeftText(), QStringLiteral("10:00"));
 
     // A second payment polls for its own reference.
     answer("donate", {ok({{"payment", "PAY-2"}})});
     answer("donate_status", {statusAnswer("pending")});
     await(controller.payTask());
-    await(controller.check());
+    await(controller.payment()->check());
     QCOMPARE(bodies("donate").size(), 2);
     QCOMPARE(bodies("donate")[0], bodies("donate")[1]);
     QCOMPARE(bodies("donate_status").last().value("payment").toString(), QStringLiteral("PAY-2"));
@@ -848,10 +849,10 @@ void DonateSheetTest::joinAsMember() {
     answer("join", {joined});
     Presenter presenter;
     Sheet sheet(presenter);
-    sheet.controller->setPollInterval(3'600'000);
+    sheet.controller->payment()->setPollInterval(3'600'000);
     QVERIFY(payAndWait(*sheet.controller));
-    await(sheet.controller->check());
-    QVERIFY(sheet.controller->offerMembership());
+    await(sheet.controller->payment()->check());
+    QVERIFY(sheet.controller->payment()->offerMembership());
     Messages::instance().hide();
 
     await(sheet.controller->joinTask());
@@ -876,9 +877,9 @@ void DonateSheetTest::guestRegistersBeforeJoining() {
     answer("join", {ok({{"message", "Joined"}})});
     Presenter presenter;
     Sheet sheet(presenter);
-    sheet.controller->setPollInterval(3'600'000);
+    sheet.controller->payment()->setPollInterval(3'600'000);
     QVERIFY(payAndWait(*sheet.controller));
-    await(sheet.controller->check());
+    await(sheet.controller->payment()->check());
 
     // Registration abandoned: no join, the sheet stays.
     sheet.controller->join();
@@ -903,9 +904,9 @@ void DonateSheetTest::guestRegistersBeforeJoining() {
 void DonateSheetTest::manualAccounts_data() {
     QTest::addColumn<QJsonObject>("org");
     QTest::addColumn<bool>("mobileMoney");
-    QTest::addColumn<ManualAccountsModel::Shown>("shown");
+    QTest::addColumn<ManualAccountList::Shown>("shown");
     QTest::addColumn<QStringList>("rows"); // kind|number|subtitle
-    using Shown = ManualAccountsModel::Shown;
+    using Shown = ManualAccountList::Shown;
     const QJsonArray mobile{
         QJsonObject{{"provider", "M-Pesa"}, {"type", "Till"}, {"number", "123456"},
                     {"account_name", "Tumaini Home"}},
@@ -936,14 +937,14 @@ void DonateSheetTest::manualAccounts_data() {
 void DonateSheetTest::manualAccounts() {
     QFETCH(QJsonObject, org);
     QFETCH(bool, mobileMoney);
-    QFETCH(ManualAccountsModel::Shown, shown);
+    QFETCH(ManualAccountList::Shown, shown);
     QFETCH(QStringList, rows);
-    ManualAccountsModel model;
-    model.setOrg(QVariant::fromValue(org.toVariantMap()));
-    model.setMobileMoney(mobileMoney);
-    QCOMPARE(model.shown(), shown);
+    ManualAccountList list;
+    list.setOrg(QVariant::fromValue(org.toVariantMap()));
+    list.setMobileMoney(mobileMoney);
+    QCOMPARE(list.shown(), shown);
     QStringList found;
-    for (const QVariant& row : model.accounts()) {
+    for (const QVariant& row : list.accounts()) {
         const QVariantMap account = row.toMap();
         found.append(QStringList{account["kind"].toString(), account["number"].toString(),
                                  account["subtitle"].toString()}
@@ -953,28 +954,28 @@ void DonateSheetTest::manualAccounts() {
 }
 
 void DonateSheetTest::copyPutsTheNumberAloneOnTheClipboard() {
-    ManualAccountsModel model;
-    model.setOrg(QJsonObject{{"mobile_accounts",
-                              QJsonArray{QJsonObject{{"provider", "M-Pesa"},
-                                                     {"number", "123456"},
-                                                     {"account_name", "Tumaini"}}}}});
+    ManualAccountList list;
+    list.setOrg(
+        QJsonObject{{"mobile_accounts", QJsonArray{QJsonObject{{"provider", "M-Pesa"},
+                                                               {"number", "123456"},
+                                                               {"account_name", "Tumaini"}}}}});
     m_clipboard->texts.clear();
     Messages::instance().hide();
-    model.copy(model.accounts().first().toMap().value("number").toString());
+    list.copy(list.accounts().first().toMap().value("number").toString());
     QCOMPARE(m_clipboard->texts, QStringList{"123456"});
     QCOMPARE(Messages::instance().text(), QStringLiteral("Copied."));
     QVERIFY(!Messages::instance().error());
 }
 
 void DonateSheetTest::receiptOpensTheDonationPage() {
-    ManualAccountsModel model;
+    ManualAccountList list;
     m_launcher->opened.clear();
-    model.setOrg(QJsonObject{{"bank_accounts", QJsonArray{QJsonObject{{"bank_name", "NMB"},
-                                                                      {"account_number", "1"}}}}});
-    model.sendReceipt();
+    list.setOrg(QJsonObject{
+        {"bank_accounts", QJsonArray{QJsonObject{{"bank_name", "NMB"}, {"account_number", "1"}}}}});
+    list.sendReceipt();
     QVERIFY(m_launcher->opened.isEmpty());
-    model.setOrg(QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}});
-    model.sendReceipt();
+    list.setOrg(QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}});
+    list.sendReceipt();
     QCOMPARE(m_launcher->opened, QStringList{"https://zawadio.co.tz/charity/101/donate"});
 }
 

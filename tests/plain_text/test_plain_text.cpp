@@ -4,9 +4,10 @@
 // of an <img> from the service.
 #include "app_state/app_state.h"
 #include "common/messages.h"
-#include "shell/engine_setup.h"
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
+#include "navigation/tabs.h"
+#include "shell/engine_setup.h"
 #include "store/memory_secret_store.h"
 #include "support/fake_service.h"
 
@@ -131,7 +132,7 @@ void PlainTextTest::cleanup() {
     // The closing animations end and the layers go.
     QTRY_VERIFY(showing(QStringLiteral("orgName")).isEmpty() &&
                 showing(QStringLiteral("notificationTitle")).isEmpty());
-    app().setTab(0);
+    Tabs::instance().setCurrent(0);
 }
 
 void PlainTextTest::cleanupTestCase() {
@@ -189,7 +190,7 @@ void PlainTextTest::shownAsWritten() {
 
     QString objectName;
     if (place == QLatin1String("profile name")) {
-        app().setTab(3);
+        Tabs::instance().setCurrent(3);
         app().runRefreshQuietly();
         objectName = QStringLiteral("profileName");
     } else if (place == QLatin1String("notification title")) {

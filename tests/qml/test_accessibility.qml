@@ -101,12 +101,12 @@ Item {
         function tabs(state) {
             const names = ["home", "directory", "events", "account"]
             for (let tab = 0; tab < 4; ++tab) {
-                App.tab = tab
+                Tabs.current = tab
                 tryVerify(function () { return tabLoaded(tab) }, 10000, names[tab])
                 wait(50)
                 check(state + " " + names[tab] + " tab")
             }
-            App.tab = 0
+            Tabs.current = 0
             // A narrow window has the bottom bar in place of the rail, made when it narrows.
             window.width = 899
             tryVerify(function () {
@@ -141,7 +141,7 @@ Item {
             settle()
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
-            controller.pollInterval = 100
+            controller.payment.pollInterval = 100
             check(state + " donation form")
             const name = findChild(sheet, "nameField")
             if (name.visible) {
@@ -245,7 +245,7 @@ Item {
         function test_tabKeepsFocusInSight(data) {
             window.height = 480
             closeAll()
-            App.tab = data.tab
+            Tabs.current = data.tab
             tryVerify(function () { return tabLoaded(data.tab) }, 10000)
             let top = 0
             if (data.page !== "") {

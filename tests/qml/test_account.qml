@@ -24,7 +24,7 @@ Item {
             App.runStart()
             tryVerify(function () { return root.screen && root.screen.objectName === "shell" },
                       30000)
-            App.tab = 3
+            Tabs.current = 3
         }
 
         function account() {
@@ -121,8 +121,8 @@ Item {
             tryVerify(function () { accept = findOnTop("acceptButton"); return accept !== null })
             wait(300) // the dialog has opened
             mouseClick(accept)
-            tryVerify(function () { return !App.signedIn && App.tab === 0 }, 10000)
-            App.tab = 3
+            tryVerify(function () { return !App.signedIn && Tabs.current === 0 }, 10000)
+            Tabs.current = 3
             // The sign-out is announced once its last step (a new session) is done.
             tryVerify(function () { return findChild(account(), "signedOutHeader").visible }, 10000)
         }
@@ -136,11 +136,11 @@ Item {
             verify(findChild(page, "passwordInput").activeFocus)
             type("demo1234")
             // The tab below changes while it is hidden, then shows again.
-            App.tab = 0
+            Tabs.current = 0
             keyClick(Qt.Key_Return)
             tryVerify(function () { return App.signedIn }, 10000)
             tryCompare(Navigator, "depth", 0)
-            App.tab = 3
+            Tabs.current = 3
             wait(100)
             compare(App.user.name, "Amina Juma")
             compare(findChild(findChild(account(), "profileHeader"), "initials").text, "AJ")
@@ -158,7 +158,7 @@ Item {
             mouseClick(english)
             tryCompare(App, "lang", "en", 5000)
             tryVerify(function () { return root.screen !== oldShell && root.screen !== null })
-            compare(App.tab, 3)
+            compare(Tabs.current, 3)
             tryCompare(Navigator, "depth", 0)
             tryCompare(findChild(account(), "row-language"), "text", "Language: English")
             compare(findChild(account(), "signOutButton").text, "Sign out")

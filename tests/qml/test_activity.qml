@@ -88,7 +88,7 @@ Item {
 
         // Opens a row of the account tab from the keyboard.
         function openRow(key, objectName) {
-            App.tab = 3
+            Tabs.current = 3
             const row = findChild(account(), "row-" + key)
             verify(row, key)
             row.forceActiveFocus()
@@ -103,7 +103,7 @@ Item {
         }
 
         function test_1_notificationsFromTheBell() {
-            App.tab = 0
+            Tabs.current = 0
             compare(App.notificationCount, 2)
             const bell = visibleChild(root.screen, "bell")
             verify(bell)
@@ -180,7 +180,7 @@ Item {
             tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
-            controller.pollInterval = 150
+            controller.payment.pollInterval = 150
             mouseClick(findChild(sheet, "payButton"))
             tryCompare(controller, "step", DonateController.Done, 15000)
             // The done step's controls are placed in the frame after the change.
@@ -298,7 +298,7 @@ Item {
 
             mouseClick(findChild(page, "findCharityButton"))
             tryVerify(function () { return root.topLayer === null })
-            compare(App.tab, 1)
+            compare(Tabs.current, 1)
         }
     }
 }

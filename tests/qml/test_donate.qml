@@ -52,7 +52,7 @@ Item {
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
             verify(controller)
-            controller.pollInterval = 150
+            controller.payment.pollInterval = 150
             return sheet
         }
 
@@ -188,7 +188,7 @@ Item {
         function test_noAnswerEndsAfterTheTimeLimit() {
             const sheet = openSheet()
             const controller = findChild(sheet, "donateController")
-            controller.timeLimit = 1500
+            controller.payment.timeLimit = 1500
             fill(sheet, "phoneField", "0700000000")
             fill(sheet, "nameField", "Asha")
             mouseClick(findChild(sheet, "payButton"))

@@ -37,7 +37,7 @@ Item {
         }
 
         function test_homeToEventToRegistered() {
-            App.tab = 0
+            Tabs.current = 0
             const home = findChild(root.screen, "homeScreen")
             tryVerify(function () { return findChild(home, "homeEvent") !== null }, 10000)
             const body = findChild(home, "homeBody")
@@ -73,7 +73,7 @@ Item {
         }
 
         function test_ctrlFFocusesSearchAndPastLoads() {
-            App.tab = 2
+            Tabs.current = 2
             const events = findChild(root.screen, "eventsScreen")
             tryVerify(function () { return findChild(events, "listedEvent") !== null }, 10000)
             keySequence(StandardKey.Find)
@@ -83,7 +83,7 @@ Item {
             compare(events.controller.when, "past")
             tryVerify(function () { return !events.controller.loading }, 10000)
             verify(events.controller.records.recordCount > 0)
-            App.tab = 0
+            Tabs.current = 0
             // Shortcuts of a hidden tab do nothing.
             keySequence(StandardKey.Find)
             verify(!findChild(events, "eventSearch").activeFocus)

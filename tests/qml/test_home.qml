@@ -137,17 +137,17 @@ Item {
             tryVerify(function () { return homeBody() !== null }, 10000)
             const body = homeBody()
             mouseClick(findChild(body, "findCharity"))
-            compare(App.tab, 1)
-            App.tab = 0
+            compare(Tabs.current, 1)
+            Tabs.current = 0
             findChild(body, "upcomingEvents").action()
-            compare(App.tab, 2)
-            App.tab = 0
+            compare(Tabs.current, 2)
+            Tabs.current = 0
             // Charity groups' "See all" points the directory at groups first.
             compare(Pages.startType, "charity")
             findChild(body, "charityGroups").action()
             compare(Pages.startType, "group")
-            compare(App.tab, 1)
-            App.tab = 0
+            compare(Tabs.current, 1)
+            Tabs.current = 0
         }
     }
 }

@@ -61,7 +61,7 @@ Item {
         }
 
         function test_upcomingPageOvertakenByPast() {
-            App.tab = 2
+            Tabs.current = 2
             const events = findChild(root.screen, "eventsScreen")
             tryVerify(function () { return !events.controller.loading
                                            && events.controller.records.recordCount > 0 }, 10000)
@@ -84,7 +84,7 @@ Item {
 
         function test_userFromBeforeTheSignOutStaysOut() {
             signIn()
-            App.tab = 0
+            Tabs.current = 0
             const home = findChild(root.screen, "homeScreen")
             Relay.holdNext("action=me")
             home.controller.refresh()
@@ -101,7 +101,7 @@ Item {
             verify(!App.signedIn)
             compare(Object.keys(App.user).length, 0)
             compare(App.notificationCount, 0)
-            App.tab = 3
+            Tabs.current = 3
             const account = findChild(root.screen, "accountScreen")
             tryVerify(function () { return findChild(account, "signedOutHeader") !== null
                                            && findChild(account, "signedOutHeader").visible })

@@ -26,7 +26,7 @@ Item {
             verify(Service.start([]))
             App.runStart()
             tryVerify(function () { return root.screen.objectName === "shell" }, 30000)
-            App.tab = 1
+            Tabs.current = 1
             screen = findChild(root.screen, "orgsScreen")
             verify(screen.visible)
             tryVerify(function () { return screen.directory.records.recordCount > 0 }, 10000)
@@ -77,9 +77,9 @@ Item {
                 return still
             }, 5000, "the directory stops scrolling")
             const place = grid.contentY
-            App.tab = 0
+            Tabs.current = 0
             wait(100)
-            App.tab = 1
+            Tabs.current = 1
             compare(grid.contentY, place)
 
             // Ctrl+F reaches the search field; typing searches once the field is still.

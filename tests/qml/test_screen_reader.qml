@@ -243,7 +243,7 @@ Item {
         function test_choiceSpeaksItsNewState(data) {
             let control = null
             if (data.control === "groupSegment") {
-                App.tab = 1
+                Tabs.current = 1
                 tryVerify(function () {
                     control = findChild(root.screen, data.control)
                     return control !== null && control.visible
@@ -290,7 +290,7 @@ Item {
                 compare(name, App.t("show_password"))
             if (data.control === "groupSegment")
                 findChild(root.screen, "charitySegment").clicked()
-            App.tab = 0
+            Tabs.current = 0
         }
 
         // The organisation's own account numbers are stops of the keyboard, each read with
@@ -361,7 +361,7 @@ Item {
         // Signing in from the account tab replaces the button that opened the sign-in page:
         // the keyboard lands on the account tab, where the user is, not on the first tab.
         function test_signInLeavesTheKeyboardOnTheAccountTab() {
-            App.tab = 3
+            Tabs.current = 3
             const button = findChild(root.screen, "signInButton")
             tryVerify(function () { return button !== null && button.visible }, 10000)
             button.forceActiveFocus()
@@ -375,7 +375,7 @@ Item {
             tryVerify(function () { return App.signedIn && Navigator.depth === 0 }, 10000)
             const tab = findChild(root.screen, "tab-3")
             tryVerify(function () { return focused() === tab }, 3000, String(focused()))
-            App.tab = 0
+            Tabs.current = 0
         }
 
         // Each step of a donation after the form starts with the keyboard on the step's
@@ -400,9 +400,9 @@ Item {
             tryVerify(function () { return root.topLayer !== null && root.topLayer.shown === 1 })
             const sheet = root.topContent
             const controller = findChild(sheet, "donateController")
-            controller.pollInterval = 100
+            controller.payment.pollInterval = 100
             if (data.timeLimit)
-                controller.timeLimit = data.timeLimit
+                controller.payment.timeLimit = data.timeLimit
             const amount = findChild(sheet, "amountField")
             amount.forceActiveFocus()
             amount.selectAll()

@@ -31,7 +31,7 @@ Item {
         }
 
         function test_languageChangeRebuildsShellAndKeepsTab() {
-            App.tab = 3
+            Tabs.current = 3
             const oldShell = root.screen
             const oldAccount = findChild(oldShell, "accountScreen")
             compare(App.lang, "sw")
@@ -41,7 +41,7 @@ Item {
             tryVerify(function () { return root.screen !== oldShell && root.screen !== null },
                       10000)
             compare(root.screen.objectName, "shell")
-            compare(App.tab, 3)
+            compare(Tabs.current, 3)
             const account = findChild(root.screen, "accountScreen")
             verify(account !== oldAccount)
             verify(account.visible)
@@ -63,7 +63,7 @@ Item {
 
         function test_keyboardAloneReachesAndOpensEveryDestination(data) {
             window.width = data.width
-            App.tab = 0
+            Tabs.current = 0
             const bar = findChild(root.screen, data.bar)
             for (let i = 3; i >= 0; --i) {
                 const destination = findChild(bar, "tab-" + i)
@@ -76,13 +76,13 @@ Item {
                 verify(destination.visualFocus)
                 verify(findChild(destination, "focusRing").visible)
                 keyClick(Qt.Key_Return)
-                compare(App.tab, i)
+                compare(Tabs.current, i)
                 verify(destination.selected)
             }
         }
 
         function test_narrowWindowSwapsRailForBottomBar() {
-            App.tab = 2
+            Tabs.current = 2
             const shell = root.screen
             verify(findChild(shell, "navRail").visible)
 
@@ -96,7 +96,7 @@ Item {
             verify(root.screen === shell)
 
             mouseClick(findChild(bar, "tab-1"))
-            compare(App.tab, 1)
+            compare(Tabs.current, 1)
             verify(findChild(shell, "orgsScreen").visible)
 
             window.width = 900

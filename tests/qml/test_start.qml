@@ -52,7 +52,7 @@ Item {
             verify(root.screen.loaded)
             const home = findChild(root.screen, "homeScreen")
             verify(findChild(home, "welcomeCard") !== null)
-            compare(App.tab, 0)
+            compare(Tabs.current, 0)
             verify(findChild(root.screen, "navRail").visible)
             // Only the navigation in use is made.
             compare(findChild(root.screen, "bottomBar"), null)
@@ -70,13 +70,13 @@ Item {
             const rail = findChild(root.screen, "navRail")
             const events = findChild(rail, "tab-2")
             mouseClick(events)
-            compare(App.tab, 2)
+            compare(Tabs.current, 2)
             verify(events.selected)
             verify(findChild(root.screen, "eventsScreen").visible)
             verify(!findChild(root.screen, "homeScreen").visible)
 
             // Other screens set the tab too; the shell follows.
-            App.tab = 3
+            Tabs.current = 3
             verify(findChild(root.screen, "accountScreen").visible)
             verify(findChild(rail, "tab-3").selected)
             verify(!events.selected)

@@ -30,7 +30,7 @@ Item {
             compare(findChild(root, "navRail"), null)
             compare(findChild(root, "bottomBar"), null)
 
-            App.tab = 2
+            Tabs.current = 2
             compare(root.screen.objectName, "updateScreen")
 
             mouseClick(findChild(root.screen, "updateButton"))

@@ -114,11 +114,11 @@ Item {
         function test_eventPage(data) {
             let tile = null
             if (data.tag === "home") {
-                App.tab = 0
+                Tabs.current = 0
                 const home = findChild(root.screen, "homeScreen")
                 tile = found(home, "homeEvent", "homeBody")
             } else if (data.tag === "events list") {
-                App.tab = 2
+                Tabs.current = 2
                 tile = found(findChild(root.screen, "eventsScreen"), "listedEvent")
             } else if (data.tag === "organisation page") {
                 Pages.openOrg("charity", "101")
@@ -151,11 +151,11 @@ Item {
         function test_organisationPage(data) {
             let tile = null
             if (data.tag === "home") {
-                App.tab = 0
+                Tabs.current = 0
                 const home = findChild(root.screen, "homeScreen")
                 tile = found(home, "homeOrg", "homeBody")
             } else if (data.tag === "directory") {
-                App.tab = 1
+                Tabs.current = 1
                 tile = found(findChild(root.screen, "orgsScreen"), "directoryOrg")
             } else if (data.tag === "event page") {
                 Pages.openEvent("301")

@@ -1,21 +1,35 @@
+#include "app_state/app_state.h"
 #include "navigation/navigator.h"
+#include "navigation/tabs.h"
+#include "store/memory_secret_store.h"
+#include "support/await.h"
 #include "support/fake_presenter.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using namespace zawadio;
+using zawadio::testing::await;
 using zawadio::testing::FakePresenter;
 
 namespace {
 
 const QString page = QStringLiteral("qrc:/test/Page.qml");
 const QString sheet = QStringLiteral("qrc:/test/Sheet.qml");
+
+// An application state whose service cannot be reached: every request fails at once.
+std::unique_ptr<AppState> offlineState(const QTemporaryDir& home) {
+    return std::make_unique<AppState>(std::make_unique<MemorySecretStore>(),
+                                      home.filePath(QStringLiteral("prefs.ini")),
+                                      QUrl(QStringLiteral("http://127.0.0.1:1/")));
+}
 
 } // namespace
 
@@ -34,6 +48,9 @@ private slots:
     void bellOpensTheNotificationsScreen();
     void notificationsScreenIsOpenedOnce_data();
     void notificationsScreenIsOpenedOnce();
+    void tabsAnnounceOnlyChanges();
+    void tabAfterSignInOrOut_data();
+    void tabAfterSignInOrOut();
 };
 
 void NavigatorTest::pageClosingItselfWithTrueAnswersTrue() {
@@ -202,6 +219,57 @@ void NavigatorTest::notificationsScreenIsOpenedOnce() {
     }
     QCOMPARE(open, after);
     QCOMPARE(navigator.depth(), after.size());
+}
+
+void NavigatorTest::tabsAnnounceOnlyChanges() {
+    QTemporaryDir home;
+    const auto state = offlineState(home);
+    Tabs tabs(*state);
+    QCOMPARE(tabs.current(), int(Tabs::Home));
+    QSignalSpy changed(&tabs, &Tabs::currentChanged);
+    tabs.setCurrent(Tabs::Home);
+    tabs.setCurrent(Tabs::Events);
+    tabs.setCurrent(Tabs::Events);
+    QCOMPARE(tabs.current(), int(Tabs::Events));
+    QCOMPARE(changed.count(), 1);
+}
+
+// Signing out on this device goes back to the home tab, even with the service out of reach;
+// signing in (from the account tab) and a session the service ended leave the tab as it is.
+void NavigatorTest::tabAfterSignInOrOut_data() {
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("sign out from the account tab")
+        << "logout" << int(Tabs::Account) << int(Tabs::Home);
+    QTest::newRow("sign out from the events tab")
+        << "logout" << int(Tabs::Events) << int(Tabs::Home);
+    QTest::newRow("sign in from the account tab")
+        << "sign in" << int(Tabs::Account) << int(Tabs::Account);
+    QTest::newRow("session ended by the service")
+        << "ended" << int(Tabs::Account) << int(Tabs::Account);
+}
+
+void NavigatorTest::tabAfterSignInOrOut() {
+    QFETCH(QString, act);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir home;
+    const auto state = offlineState(home);
+    Tabs tabs(*state);
+    const QJsonObject me{{QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), "Asha"}}}};
+    const bool signingIn = act == QLatin1String("sign in");
+    if (!signingIn)
+        state->setMe(me);
+    tabs.setCurrent(before);
+    if (signingIn)
+        state->setMe(me);
+    else if (act == QLatin1String("logout"))
+        await(state->logout());
+    else
+        state->signedOut();
+    QCOMPARE(state->signedIn(), signingIn);
+    QCOMPARE(tabs.current(), after);
 }
 
 QTEST_MAIN(NavigatorTest)

@@ -4,6 +4,7 @@
 #include "app_state/app_state.h"
 #include "common/messages.h"
 #include "navigation/navigator.h"
+#include "navigation/tabs.h"
 #include "records/records.h"
 
 #include <QDate>
@@ -31,7 +32,7 @@ QUrl MyDonationsController::suggestedFile() const {
 
 void MyDonationsController::findCharity(QObject* from) {
     Navigator::instance().close(from, false);
-    app().setTab(1);
+    Tabs::instance().setCurrent(Tabs::Directory);
 }
 
 bool MyDonationsController::exportTo(const QUrl& file) {

@@ -10,7 +10,7 @@
 namespace zawadio {
 
 // The application state in QML, as the singleton `App`: `App.started`, `App.t("home")`,
-// `App.tab = 2`...
+// `App.signedIn`...
 struct AppStateForQml {
     Q_GADGET
     QML_FOREIGN(zawadio::AppState)

@@ -33,9 +33,9 @@ ColumnLayout {
         text: App.t("thank_you")
         // Heard when the step starts: the thanks (once, when the service's message has its
         // own), and what was paid.
-        Accessible.name: step.controller.doneText.startsWith(text)
-                         ? step.controller.doneText
-                         : text + " " + step.controller.doneText
+        Accessible.name: step.controller.payment.doneText.startsWith(text)
+                         ? step.controller.payment.doneText
+                         : text + " " + step.controller.payment.doneText
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 22
         font.weight: Font.ExtraBold
@@ -44,7 +44,7 @@ ColumnLayout {
     Label {
         objectName: "doneText"
         Layout.fillWidth: true
-        text: step.controller.doneText
+        text: step.controller.payment.doneText
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -55,7 +55,7 @@ ColumnLayout {
         objectName: "membershipOffer"
         Layout.fillWidth: true
         Layout.topMargin: 4
-        visible: step.controller.offerMembership
+        visible: step.controller.payment.offerMembership
         implicitHeight: offer.implicitHeight + 32
 
         ColumnLayout {

@@ -32,7 +32,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: App.t("not_paid")
         // Heard when the step starts: that it failed, and why.
-        Accessible.name: text + " " + step.controller.resultMessage
+        Accessible.name: text + " " + step.controller.payment.resultMessage
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 20
@@ -42,7 +42,7 @@ ColumnLayout {
     Label {
         objectName: "failedText"
         Layout.fillWidth: true
-        text: step.controller.resultMessage
+        text: step.controller.payment.resultMessage
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -32,8 +32,8 @@ ColumnLayout {
         Label {
             objectName: "timeLeft"
             anchors.centerIn: parent
-            visible: step.controller.hasPayment
-            text: step.controller.timeLeftText
+            visible: step.controller.payment.hasPayment
+            text: step.controller.payment.timeLeftText
             font.pixelSize: 13
             font.weight: Font.DemiBold
             Accessible.name: text
@@ -67,7 +67,7 @@ ColumnLayout {
         objectName: "paidButton"
         Layout.fillWidth: true
         text: App.t("i_have_paid")
-        onClicked: step.controller.checkNow()
+        onClicked: step.controller.payment.checkNow()
     }
     TextButton {
         objectName: "closeWaiting"

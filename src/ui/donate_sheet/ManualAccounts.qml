@@ -13,20 +13,20 @@ ColumnLayout {
     property bool mobileMoney: false
 
     spacing: 10
-    visible: accountsModel.shown !== ManualAccountsModel.Nothing
+    visible: accountList.shown !== ManualAccountList.Nothing
 
-    ManualAccountsModel {
-        id: accountsModel
+    ManualAccountList {
+        id: accountList
         org: block.org
         mobileMoney: block.mobileMoney
     }
 
-    readonly property bool listed: accountsModel.shown === ManualAccountsModel.Accounts
+    readonly property bool listed: accountList.shown === ManualAccountList.Accounts
 
     Label {
         objectName: "noAccounts"
         Layout.fillWidth: true
-        visible: accountsModel.shown === ManualAccountsModel.NoAccounts
+        visible: accountList.shown === ManualAccountList.NoAccounts
         text: App.t("no_accounts")
         wrapMode: Text.Wrap
         color: Theme.hint
@@ -77,7 +77,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: block.listed ? accountsModel.accounts : []
+        model: block.listed ? accountList.accounts : []
 
         delegate: Card {
             id: card
@@ -157,7 +157,7 @@ ColumnLayout {
                     symbol: "copy"
                     // Says what it copies, also to screen readers.
                     text: App.t("copy_account").replace("{number}", card.modelData.number)
-                    onClicked: accountsModel.copy(card.modelData.number)
+                    onClicked: accountList.copy(card.modelData.number)
                 }
             }
         }
@@ -169,6 +169,6 @@ ColumnLayout {
         visible: block.listed
         text: App.t("send_receipt_site")
         icon.source: "qrc:/Zawadio/icons/upload.svg"
-        onClicked: accountsModel.sendReceipt()
+        onClicked: accountList.sendReceipt()
     }
 }

@@ -3,33 +3,24 @@
 #include "api/api_exception.h"
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
-#include "format/format.h"
 #include "common/messages.h"
-#include "navigation/desktop_alerts.h"
+#include "format/format.h"
 #include "navigation/navigator.h"
-#include "platform/window_attention.h"
+#include "navigation/pages.h"
 #include "records/records.h"
 
 #include <QJsonValue>
 #include <QPointer>
-#include <QScopeGuard>
 
 namespace zawadio {
 
 namespace {
 
-using namespace std::chrono;
-
 const QString typeKey = QStringLiteral("type");
 const QString idKey = QStringLiteral("id");
-const QString noMembership = QStringLiteral("none");
 
 // The amounts offered as quick choices, in shillings.
 constexpr qint64 quickChoices[] = {5000, 10000, 20000, 50000};
-
-milliseconds steadyNow() {
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
-}
 
 } // namespace
 
@@ -59,16 +50,12 @@ qint64 amountValue(const QString& text) {
     return fits ? value : 0;
 }
 
-DonateController::DonateController(QObject* parent) : QObject(parent), m_clock(steadyNow) {
+DonateController::DonateController(QObject* parent) : QObject(parent) {
     if (const auto& user = app().user())
         m_phone = localPhone(records::text(*user, QStringLiteral("phone")));
 
-    m_pollTimer.setTimerType(Qt::PreciseTimer);
-    m_pollTimer.setInterval(defaultPollInterval);
-    connect(&m_pollTimer, &QTimer::timeout, this, [this] { fireAndForget(check()); });
-    m_countdown.setInterval(1000);
-    connect(&m_countdown, &QTimer::timeout, this, &DonateController::timeLeftChanged);
-
+    connect(&m_payment, &PaymentWatch::ended, this,
+            [this](bool paid) { setStep(paid ? Step::Done : Step::Failed); });
     // However the sheet leaves the navigation stack (Esc, a tap outside, a page below closing),
     // its work ends at that moment, not only when its item is destroyed after the animation.
     connect(&Navigator::instance(), &Navigator::entryClosed, this, [this](QObject* item) {
@@ -188,46 +175,8 @@ QString DonateController::waitingText() const {
         .replace(QLatin1String("{phone}"), zawadio::phoneText(m_phone.trimmed()));
 }
 
-QString DonateController::doneText() const {
-    return m_resultMessage.isEmpty() ? app().t("donation_received") : m_resultMessage;
-}
-
 QString DonateController::membershipQuestion() const {
     return app().t("become_member_q").replace(QLatin1String("{name}"), orgName());
-}
-
-// --- time
-
-std::chrono::milliseconds DonateController::elapsed() const {
-    return m_startTime ? m_clock() - *m_startTime : milliseconds(0);
-}
-
-int DonateController::secondsLeft() const {
-    const milliseconds left = m_timeLimit - elapsed();
-    if (left <= milliseconds(0))
-        return 0;
-    return int((left.count() + 999) / 1000);
-}
-
-QString DonateController::timeLeftText() const {
-    const int seconds = secondsLeft();
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-void DonateController::setPollInterval(int milliseconds) {
-    m_pollTimer.setInterval(milliseconds);
-    emit timingChanged();
-}
-
-void DonateController::setTimeLimit(int milliseconds) {
-    m_timeLimit = std::chrono::milliseconds(milliseconds);
-    emit timingChanged();
-    emit timeLeftChanged();
-}
-
-void DonateController::setClock(Clock clock) {
-    m_clock = std::move(clock);
-    emit timeLeftChanged();
 }
 
 // --- state changes
@@ -253,30 +202,8 @@ void DonateController::setError(const QString& text) {
     emit errorTextChanged();
 }
 
-void DonateController::setResult(const QString& message, const QString& membership) {
-    m_resultMessage = message;
-    m_membership = membership;
-    emit resultChanged();
-    emit textsChanged();
-}
-
-void DonateController::setPayment(std::optional<QString> payment) {
-    m_payment = std::move(payment);
-    emit paymentChanged();
-}
-
-bool DonateController::finishWaiting(Step step, bool timedOut) {
-    m_pollTimer.stop();
-    m_countdown.stop();
-    setStep(step);
-    askForAttention(this);
-    // The service's own words stay in the sheet; the notification says it in the app's words.
-    return noticePaymentOutcome(step == Step::Done, timedOut);
-}
-
 void DonateController::shutdown() {
-    m_pollTimer.stop();
-    m_countdown.stop();
+    m_payment.stop();
     if (!m_open)
         return;
     m_open = false;
@@ -293,10 +220,6 @@ void DonateController::pay() {
     fireAndForget(payTask());
 }
 
-void DonateController::checkNow() {
-    fireAndForget(check());
-}
-
 void DonateController::join() {
     fireAndForget(joinTask());
 }
@@ -304,11 +227,9 @@ void DonateController::join() {
 void DonateController::tryAgain() {
     if (!m_open || m_step != Step::Failed)
         return;
-    setPayment(std::nullopt);
-    m_startTime.reset();
+    m_payment.reset();
     setError({});
     setStep(Step::Form);
-    emit timeLeftChanged();
 }
 
 void DonateController::close() {
@@ -332,33 +253,21 @@ QCoro::Task<> DonateController::payTask() {
     setBusy(true);
     setError({});
 
-    const QJsonObject record = org();
-    Body body{{typeKey, record.value(typeKey)},
-              {idKey, record.value(idKey)},
-              {QStringLiteral("amount"), QJsonValue(amount)},
-              {QStringLiteral("phone"), m_phone.trimmed()}};
+    Body details{{QStringLiteral("amount"), QJsonValue(amount)},
+                 {QStringLiteral("phone"), m_phone.trimmed()}};
     if (asGuest) {
-        body.append({QStringLiteral("name"), m_name.trimmed()});
+        details.append({QStringLiteral("name"), m_name.trimmed()});
         if (const QString email = m_email.trimmed(); !email.isEmpty())
-            body.append({QStringLiteral("email"), email});
+            details.append({QStringLiteral("email"), email});
     }
 
     QPointer<DonateController> self(this);
     try {
-        const QJsonObject answer = co_await app().api().post(QStringLiteral("donate"), body);
+        co_await m_payment.start(org(), std::move(details));
         if (!self || !m_open)
             co_return;
-        // The ten minutes count from the moment the prompt was confirmed as sent.
-        m_startTime = m_clock();
-        setPayment(records::nonEmptyText(answer, QStringLiteral("payment")));
         setStep(Step::Waiting);
         setBusy(false);
-        // Without a payment reference there is nothing to ask about: no requests, no time-out.
-        if (m_payment) {
-            m_pollTimer.start();
-            m_countdown.start();
-        }
-        emit timeLeftChanged();
     } catch (const ApiException& failure) {
         if (!self || !m_open)
             co_return;
@@ -369,61 +278,13 @@ QCoro::Task<> DonateController::payTask() {
     }
 }
 
-QCoro::Task<> DonateController::check() {
-    if (!m_open || m_checking || !m_payment || m_step != Step::Waiting)
-        co_return;
-    if (elapsed() > m_timeLimit) {
-        setResult(app().t("pay_timeout"), m_membership);
-        finishWaiting(Step::Failed, true);
-        co_return;
-    }
-
-    m_checking = true;
-    QPointer<DonateController> self(this);
-    const auto clearChecking = qScopeGuard([self] {
-        if (self)
-            self->m_checking = false;
-    });
-    const QString payment = *m_payment;
-    const QJsonObject record = org();
-    const Body body{{typeKey, record.value(typeKey)},
-                    {idKey, record.value(idKey)},
-                    {QStringLiteral("payment"), payment}};
-    QJsonObject answer;
-    try {
-        answer = co_await app().api().post(QStringLiteral("donate_status"), body);
-    } catch (const ApiException&) {
-        // Silent: the next tick asks again.
-        co_return;
-    }
-    if (!self || !m_open || m_payment != payment || m_step != Step::Waiting)
-        co_return;
-
-    const QString status =
-        records::text(answer, QStringLiteral("status"), QStringLiteral("pending"));
-    const QString message = records::text(answer, QStringLiteral("message"));
-    if (status == QLatin1String("completed")) {
-        setResult(message, records::text(answer, QStringLiteral("membership"), noMembership));
-        const bool noticed = finishWaiting(Step::Done);
-        // One payment, one notice: the unread notification the payment brought is not
-        // announced again when the desktop was already told of the payment.
-        app().runRefreshQuietly(!noticed);
-    } else if (status == QLatin1String("failed") || status == QLatin1String("cancelled")) {
-        setResult(message.isEmpty() ? app().t("pay_failed") : message, m_membership);
-        finishWaiting(Step::Failed);
-    }
-}
-
 QCoro::Task<> DonateController::joinTask() {
     if (!m_open)
         co_return;
     QPointer<DonateController> self(this);
-    if (guest()) {
-        const bool registered =
-            co_await Navigator::instance().push(QStringLiteral("RegisterScreen"));
-        if (!self || !m_open || !registered)
-            co_return;
-    }
+    const bool registered = co_await registerFirst();
+    if (!self || !m_open || !registered)
+        co_return;
     const QJsonObject record = org();
     try {
         Body body{{typeKey, record.value(typeKey)}, {idKey, record.value(idKey)}};

@@ -175,13 +175,13 @@ Page {
 
     Shortcut {
         sequences: [StandardKey.Refresh]
-        enabled: App.tab === 2 && Navigator.depth === 0
+        enabled: Tabs.current === 2 && Navigator.depth === 0
         onActivated: controller.refresh()
     }
 
     Shortcut {
         sequence: StandardKey.Find
-        enabled: App.tab === 2 && Navigator.depth === 0
+        enabled: Tabs.current === 2 && Navigator.depth === 0
         onActivated: if (screen.tabContent) screen.tabContent.focusSearch()
     }
 }

@@ -141,7 +141,7 @@ Flickable {
                         fillColor: Colors.accentOrange
                         labelColor: Theme.onAccent
                         surroundColor: Colors.brandNavy
-                        onClicked: App.tab = 1
+                        onClicked: Tabs.current = 1
                     }
                 }
             }
@@ -174,7 +174,7 @@ Flickable {
                 Layout.rightMargin: body.side - 8
                 title: App.t("featured_charities")
                 actionLabel: App.t("see_all")
-                onAction: App.tab = 1
+                onAction: Tabs.current = 1
             }
             OrgRow {
                 page: body
@@ -215,7 +215,7 @@ Flickable {
                 Layout.rightMargin: body.side - 8
                 title: App.t("upcoming_events")
                 actionLabel: content.hasEvents ? App.t("see_all") : ""
-                onAction: App.tab = 2
+                onAction: Tabs.current = 2
             }
 
             Repeater {

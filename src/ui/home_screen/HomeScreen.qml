@@ -45,7 +45,7 @@ Page {
 
     Shortcut {
         sequences: [StandardKey.Refresh]
-        enabled: App.tab === 0 && Navigator.depth === 0
+        enabled: Tabs.current === 0 && Navigator.depth === 0
         onActivated: controller.refresh()
     }
 }

@@ -4,6 +4,7 @@
 #include "format/format.h"
 #include "i18n/translations.h"
 #include "navigation/pages.h"
+#include "navigation/tabs.h"
 #include "records/records.h"
 
 #include <QVariantMap>
@@ -13,9 +14,6 @@
 namespace zawadio {
 
 namespace {
-
-// The tab of the organisations directory.
-constexpr int directoryTab = 1;
 
 QString key(const char* name) {
     return QString::fromLatin1(name);
@@ -94,7 +92,7 @@ bool HomeContent::hasEvents() const {
 
 void HomeContent::showGroups() {
     Pages::instance().setStartType(QStringLiteral("group"));
-    app().setTab(directoryTab);
+    Tabs::instance().setCurrent(Tabs::Directory);
 }
 
 } // namespace zawadio

@@ -26,9 +26,10 @@ namespace zawadio {
 // The answer is true only when the page (sheet, dialog) closed itself with true; closing it any
 // other way (back, Esc, a tap outside, a page below closing) answers false.
 //
-// Screens are named by their QML type ("OrgScreen") or given as a QML address. The root of the
-// interface carries the requests out: it listens to `openRequested` and `closeRequested`,
-// attaches the item it created to the entry and reports entries the user dismissed.
+// Screens are named by their QML type ("OrgScreen") or given as a QML address. The presenter
+// (`NavPresenter` in the shell) carries the requests out: it listens to `openRequested` and
+// `closeRequested`, attaches the item it created to the entry and reports entries the user
+// dismissed.
 class Navigator : public QObject {
     Q_OBJECT
     QML_ELEMENT

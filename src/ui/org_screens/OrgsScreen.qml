@@ -14,7 +14,7 @@ Page {
     readonly property alias directory: directory
     readonly property bool wide: Format.isWide(Window.width)
     // Shortcuts act only while this tab is shown and nothing lies over the shell.
-    readonly property bool live: App.tab === 1 && Navigator.depth === 0
+    readonly property bool live: Tabs.current === 1 && Navigator.depth === 0
     // Cells made so far (for the benchmark): a new page adds only its own cells.
     property int cellsCreated: 0
     // A pull (or F5) is being answered.

@@ -29,7 +29,7 @@ Item {
     // the user is. False when there is none to take it.
     function focusCurrentTab(reason) {
         const navigation = wide ? rail.item : bottomBar.item
-        const current = navigation ? navigation.destination(App.tab) : null
+        const current = navigation ? navigation.destination(Tabs.current) : null
         if (!current || !current.visible)
             return false
         current.forceActiveFocus(reason)
@@ -47,8 +47,8 @@ Item {
         anchors.bottom: parent.bottom
         sourceComponent: NavRail {
             tabs: shell.tabs
-            currentIndex: App.tab
-            onChosen: (index) => App.tab = index
+            currentIndex: Tabs.current
+            onChosen: (index) => Tabs.current = index
         }
     }
 
@@ -70,7 +70,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.bottomMargin: shell.wide ? 0 : bottomBar.height
-        currentIndex: App.tab
+        currentIndex: Tabs.current
 
         HomeScreen {
             id: homeTab
@@ -93,8 +93,8 @@ Item {
         anchors.bottom: parent.bottom
         sourceComponent: BottomNavBar {
             tabs: shell.tabs
-            currentIndex: App.tab
-            onChosen: (index) => App.tab = index
+            currentIndex: Tabs.current
+            onChosen: (index) => Tabs.current = index
         }
     }
 }

@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import Zawadio
 
 // The root of the interface: the theme, the screen the session is at (start, forced update or
-// the tab shell), the navigation stack above it and the message bar above everything.
+// the tab shell), the navigation stack above it (drawn by NavPresenter) and the message bar above
+// everything.
 Page {
     id: root
     objectName: "zawadioApp"
@@ -25,9 +26,9 @@ Page {
     // The tab shell is up and its tabs have their first answers (for start-up measurements).
     readonly property bool shellLoaded: screen !== null && screen.loaded === true
     // The layers of the navigation stack on screen, bottom first, and the content of the top one.
-    property var layers: []
-    readonly property Item topLayer: layers.length > 0 ? layers[layers.length - 1] : null
-    readonly property Item topContent: topLayer ? topLayer.content : null
+    readonly property alias layers: presenter.layers
+    readonly property alias topLayer: presenter.topLayer
+    readonly property alias topContent: presenter.topContent
 
     width: 1280
     height: 820
@@ -54,9 +55,13 @@ Page {
     }
 
     // The screen and the layers of the navigation stack, in stack order.
-    Item {
-        id: stage
+    NavPresenter {
+        id: presenter
         anchors.fill: parent
+        screenLayer: screenLayer
+        screen: root.screen
+        // A sheet on top keeps the message bar's place free under its content.
+        sheetRoom: messageBar.opened ? messageBar.height + messageBar.lift : 0
 
         // The screen the session is at, under every layer; drawn and enabled like a layer.
         FocusScope {
@@ -146,142 +151,6 @@ Page {
     }
 
     onScreenKeyChanged: chooseScreen()
-
-    // --- navigation: every entry of the navigator is a layer over the screen
-
-    Component {
-        id: navLayer
-        NavLayer {
-            id: layer
-            // A sheet on top keeps the message bar's place free under its content.
-            bottomRoom: layer === root.topLayer && layer.isSheet && messageBar.opened
-                        ? messageBar.height + messageBar.lift : 0
-        }
-    }
-
-    // Set while the keyboard closes a layer, so the focus it hands back shows its ring.
-    property bool closingByKey: false
-
-    // The components of the screens opened so far, read once each.
-    property var components: ({})
-    function component(source) {
-        const key = source.toString()
-        if (components[key] === undefined)
-            components[key] = Qt.createComponent(source)
-        return components[key]
-    }
-
-    function relink() {
-        screenLayer.above = layers.length > 0 ? layers[0] : null
-        for (let i = 0; i < layers.length; ++i) {
-            layers[i].under = i > 0 ? layers[i - 1] : screenLayer
-            layers[i].above = i + 1 < layers.length ? layers[i + 1] : null
-        }
-    }
-
-    function contains(container, item) {
-        for (let it = item; it; it = it.parent) {
-            if (it === container)
-                return true
-        }
-        return false
-    }
-
-    // Gives the keyboard focus back to what opened `closed`; when that is gone, to the current
-    // tab's destination if the shell is on top (a signed-in account replaces the button that
-    // opened the sign-in page), else to the first control of the layer now on top.
-    function handFocusBack(closed) {
-        const top = topLayer ? topLayer : screenLayer
-        const reason = closingByKey ? Qt.ShortcutFocusReason : Qt.OtherFocusReason
-        const opener = closed.opener
-        if (opener && contains(top, opener) && opener.visible && opener.enabled) {
-            opener.forceActiveFocus(reason)
-            return
-        }
-        top.forceActiveFocus(reason)
-        if (top === screenLayer && screen && screen.focusCurrentTab
-                && screen.focusCurrentTab(reason))
-            return
-        const first = top.nextItemInFocusChain(true)
-        if (first && contains(top, first))
-            first.forceActiveFocus(reason)
-    }
-
-    Connections {
-        target: Navigator
-
-        function onOpenRequested(entry, kind, source, properties) {
-            const component = root.component(source)
-            if (component.status !== Component.Ready) {
-                Navigator.failed(entry, component.errorString())
-                return
-            }
-            const under = root.topLayer ? root.topLayer : screenLayer
-            const layer = navLayer.createObject(stage, {
-                entry: entry,
-                kind: kind,
-                under: under,
-                opener: root.Window.activeFocusItem
-            })
-            const content = component.createObject(layer.contentParent, properties)
-            // A property the screen does not have would leave it waiting for what never comes.
-            const unknown = content ? Object.keys(properties).filter(function (name) {
-                return !(name in content)
-            }) : []
-            if (!content || unknown.length > 0) {
-                if (content)
-                    content.destroy()
-                layer.destroy()
-                Navigator.failed(entry, content ? source + " has no property " + unknown.join(", ")
-                                                : "could not make " + source)
-                return
-            }
-            layer.place(content)
-            layer.outsideTapped.connect(function () {
-                if (layer === root.topLayer)
-                    Navigator.back()
-            })
-            root.layers = root.layers.concat([layer])
-            root.relink()
-            Navigator.attach(entry, content)
-            layer.forceActiveFocus(Qt.OtherFocusReason)
-            layer.open()
-            layer.takePicture()
-        }
-
-        function onCloseRequested(entry) {
-            const layer = root.layers.find(function (l) { return l.entry === entry })
-            if (layer === undefined)
-                return
-            root.layers = root.layers.filter(function (l) { return l !== layer })
-            layer.above = null
-            root.relink()
-            layer.close()
-            root.handFocusBack(layer)
-        }
-    }
-
-    // Esc, Alt+Left and the mouse's Back button close the top layer. Backspace does not: one
-    // stray press after leaving a field would throw a half-filled form away.
-    function backByKey() {
-        closingByKey = true
-        Navigator.back()
-        closingByKey = false
-    }
-
-    Shortcut {
-        sequences: [StandardKey.Cancel, "Alt+Left"]
-        enabled: Navigator.depth > 0
-        onActivated: root.backByKey()
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        z: 2000
-        acceptedButtons: Qt.BackButton
-        enabled: Navigator.depth > 0
-        onClicked: Navigator.back()
-    }
 
     // --- messages
 

@@ -1,4 +1,4 @@
-#include "donate_sheet/manual_accounts_model.h"
+#include "donate_sheet/manual_account_list.h"
 
 #include "app_state/app_state.h"
 #include "common/links.h"
@@ -21,32 +21,32 @@ QString subtitle(const QString& label, const QJsonObject& account) {
 
 } // namespace
 
-void ManualAccountsModel::setOrg(const QVariant& org) {
+void ManualAccountList::setOrg(const QVariant& org) {
     QVariant value = org;
     if (value.metaType() == QMetaType::fromType<QJSValue>())
         value = value.value<QJSValue>().toVariant();
     setOrg(QJsonValue::fromVariant(value).toObject());
 }
 
-void ManualAccountsModel::setOrg(const QJsonObject& org) {
+void ManualAccountList::setOrg(const QJsonObject& org) {
     m_org = org;
     emit changed();
 }
 
-void ManualAccountsModel::setMobileMoney(bool mobileMoney) {
+void ManualAccountList::setMobileMoney(bool mobileMoney) {
     if (mobileMoney == m_mobileMoney)
         return;
     m_mobileMoney = mobileMoney;
     emit changed();
 }
 
-ManualAccountsModel::Shown ManualAccountsModel::shown() const {
+ManualAccountList::Shown ManualAccountList::shown() const {
     if (!accounts().isEmpty())
         return Shown::Accounts;
     return m_mobileMoney ? Shown::Nothing : Shown::NoAccounts;
 }
 
-QVariantList ManualAccountsModel::accounts() const {
+QVariantList ManualAccountList::accounts() const {
     QVariantList rows;
     for (const QJsonObject& account : records::objects(m_org, QStringLiteral("mobile_accounts"))) {
         const QString label = (records::shown(account, QStringLiteral("provider")) +
@@ -67,7 +67,7 @@ QVariantList ManualAccountsModel::accounts() const {
     return rows;
 }
 
-void ManualAccountsModel::copy(const QString& number) {
+void ManualAccountList::copy(const QString& number) {
     Clipboard* clipboard = PlatformServices::clipboard();
     if (!clipboard)
         return;
@@ -75,7 +75,7 @@ void ManualAccountsModel::copy(const QString& number) {
     showMessage(app().t(QStringLiteral("copied")));
 }
 
-void ManualAccountsModel::sendReceipt() {
+void ManualAccountList::sendReceipt() {
     openUrl(records::text(m_org, QStringLiteral("donate_url")));
 }
 

@@ -11,7 +11,7 @@ namespace zawadio {
 
 // The organisation's own receiving accounts, for paying by hand and sending the receipt on the
 // website: mobile-money numbers first, then bank accounts, each in the order the service gives.
-class ManualAccountsModel : public QObject {
+class ManualAccountList : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The organisation record and whether the sheet offers mobile-money prompts above the block.
