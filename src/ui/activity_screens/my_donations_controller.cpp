@@ -4,6 +4,7 @@
 #include "app_state/app_state.h"
 #include "common/messages.h"
 #include "navigation/navigator.h"
+#include "records/donation.h"
 #include "records/records.h"
 
 #include <QDate>
@@ -14,7 +15,8 @@
 namespace zawadio {
 
 MyDonationsController::MyDonationsController(QObject* parent)
-    : ActivityList(reading(QStringLiteral("my_donations")), parent) {}
+    : ActivityList(reading(QStringLiteral("my_donations")),
+                   RecordList::readerOf<records::Donation>(), parent) {}
 
 double MyDonationsController::total() const {
     return records::number(loader()->answer(), QStringLiteral("total"));

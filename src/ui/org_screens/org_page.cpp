@@ -8,6 +8,7 @@
 #include "navigation/navigator.h"
 #include "navigation/sign_in_first.h"
 #include "org_screens/orgs.h"
+#include "records/event_summary.h"
 #include "records/records.h"
 
 #include <QPointer>
@@ -173,10 +174,10 @@ QVariantList OrgPage::contactRows() const {
     return zawadio::contactRows(contacts());
 }
 
-QJsonArray OrgPage::events() const {
-    QJsonArray list;
+QVariantList OrgPage::events() const {
+    QVariantList list;
     for (const QJsonObject& event : records::objects(org(), QStringLiteral("events")))
-        list.append(event);
+        list.append(QVariant::fromValue(records::EventSummary::read(event)));
     return list;
 }
 
