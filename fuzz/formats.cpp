@@ -90,12 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ZAWADIO_FUZZ_CHECK(date.startsWith(badgeDate.day + u' ') && date.endsWith(text.left(4)));
     }
 
-    QJsonObject org;
+    QJsonObject record;
     for (const char* key : {"category", "type", "place", "members"}) {
         const QJsonValue member = anyValue(input);
         if (!member.isUndefined())
-            org.insert(QLatin1String(key), member);
+            record.insert(QLatin1String(key), member);
     }
+    const records::OrgSummary org = records::OrgSummary::read(record);
     (void)orgSubtitle(org, lang);
     (void)orgCardLine(org);
     ZAWADIO_FUZZ_CHECK(!membersLine(org, lang).startsWith(QLatin1String("-0 ")));

@@ -1,12 +1,16 @@
-// The record readers over whole answers, and what the application state takes from the answer to
-// `me` (user, counters). Oracles beside the sanitizers: each reader gives its documented value or
-// fallback, lists hold no more than the answer had, and counters stay in the range of an int
-// whatever number the answer holds.
+// The record readers and the typed records over whole answers, and what the application state
+// takes from the answer to `me` (user, counters). Oracles beside the sanitizers: each reader gives
+// its documented value or fallback, lists hold no more than the answer had, and counters stay in
+// the range of an int whatever number the answer holds.
 #include "fuzz_input.h"
 
 #include "api/strict_json.h"
 #include "app_state/app_state.h"
 #include "format/format.h"
+#include "records/donation.h"
+#include "records/event_summary.h"
+#include "records/notification.h"
+#include "records/org_summary.h"
 #include "records/records.h"
 #include "store/memory_secret_store.h"
 #include "format/tile_text.h"
@@ -49,8 +53,17 @@ void readEveryMember(const QJsonObject& record, int depth) {
         ZAWADIO_FUZZ_CHECK(objects.size() <= records::list(record, key).size());
         if (depth < 3) {
             for (const QJsonObject& element : objects) {
-                (void)orgSubtitle(element, QStringLiteral("sw"));
-                (void)membersLine(element, QStringLiteral("en"));
+                const records::OrgSummary org = records::OrgSummary::read(element);
+                (void)orgSubtitle(org, QStringLiteral("sw"));
+                ZAWADIO_FUZZ_CHECK(!membersLine(org, QStringLiteral("en")).startsWith(u"-0 "));
+                const records::EventSummary event = records::EventSummary::read(element);
+                ZAWADIO_FUZZ_CHECK(event.hasOrg || event.orgName.isEmpty());
+                const records::Donation donation = records::Donation::read(element);
+                ZAWADIO_FUZZ_CHECK(!donation.status.isEmpty());
+                ZAWADIO_FUZZ_CHECK(donation.hasOrg || donation.orgId.isEmpty());
+                const records::Notification notification = records::Notification::read(element);
+                ZAWADIO_FUZZ_CHECK(notification.isRead ==
+                                   (element.value(QLatin1String("read")) == QJsonValue(true)));
                 readEveryMember(element, depth + 1);
             }
             if (const auto inner = records::optionalObject(record, key))

@@ -2,48 +2,26 @@
 
 #include "format/format.h"
 #include "i18n/translations.h"
-#include "records/records.h"
-
-#include <QJsonValue>
 
 namespace zawadio {
 
-namespace {
-
-// A member counts as absent when it is missing or JSON null.
-bool absent(const QJsonObject& record, const QString& key) {
-    const QJsonValue value = record.value(key);
-    return value.isUndefined() || value.isNull();
-}
-
-} // namespace
-
-QString orgSubtitle(const QJsonObject& org, const QString& lang) {
-    const QString category = QStringLiteral("category");
-    QString line;
-    if (absent(org, category)) {
-        const bool group = records::text(org, QStringLiteral("type")) == u"group";
-        line = i18n::tr(lang, group ? QStringLiteral("group") : QStringLiteral("charity"));
-    } else {
-        line = records::shown(org, category);
-    }
-    const QString place = records::text(org, QStringLiteral("place"));
-    if (place.isEmpty())
+QString orgSubtitle(const records::OrgSummary& org, const QString& lang) {
+    const QString line =
+        org.hasCategory
+            ? org.category
+            : i18n::tr(lang, org.isGroup() ? QStringLiteral("group") : QStringLiteral("charity"));
+    if (org.place.isEmpty())
         return line;
     // An empty category leaves the place alone rather than a dangling separator.
-    return line.isEmpty() ? place : line + QStringLiteral(" · ") + place;
+    return line.isEmpty() ? org.place : line + QStringLiteral(" · ") + org.place;
 }
 
-QString membersLine(const QJsonObject& org, const QString& lang) {
-    return countText(records::shownCount(org, QStringLiteral("members"), QStringLiteral("0"))) +
-           u' ' + i18n::tr(lang, QStringLiteral("members"));
+QString membersLine(const records::OrgSummary& org, const QString& lang) {
+    return countText(org.members) + u' ' + i18n::tr(lang, QStringLiteral("members"));
 }
 
-QString orgCardLine(const QJsonObject& org) {
-    const QString place = records::text(org, QStringLiteral("place"));
-    if (!place.isEmpty())
-        return place;
-    return records::shown(org, QStringLiteral("category"));
+QString orgCardLine(const records::OrgSummary& org) {
+    return org.place.isEmpty() ? org.category : org.place;
 }
 
 } // namespace zawadio

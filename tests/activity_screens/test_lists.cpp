@@ -42,9 +42,10 @@ QStringList listRequests() {
     return names;
 }
 
-// The record in row `row` of the list.
-QJsonObject recordAt(const ActivityList& list, int row) {
-    return list.records()->all().at(row);
+// The typed record that row `row` of the list shows.
+template <typename Record> Record shownAt(const ActivityList& list, int row) {
+    const RecordList& records = *list.records();
+    return records.data(records.index(row), RecordList::RecordRole).value<Record>();
 }
 
 bool loaded(const ActivityList& list) {
@@ -107,13 +108,13 @@ void ListTest::reloadAfterMarkingSendsNoSecondMark() {
     QVERIFY(loaded(*list));
     QTRY_COMPARE(app().notificationCount(), 0);
     // The rows keep the flags they arrived with although everything is read now.
-    QVERIFY(!NotificationsController::isRead(recordAt(*list, 0)));
+    QVERIFY(!shownAt<records::Notification>(*list, 0).isRead);
 
     script(listAction, {200, notificationsAnswer(true)});
     list->loader()->reload();
     QTRY_VERIFY(!list->loader()->reloading());
     QCOMPARE(actions(), (QStringList{listAction, markAction, listAction}));
-    QVERIFY(NotificationsController::isRead(recordAt(*list, 0)));
+    QVERIFY(shownAt<records::Notification>(*list, 0).isRead);
 }
 
 void ListTest::readFlag_data() {
@@ -130,7 +131,7 @@ void ListTest::readFlag_data() {
 void ListTest::readFlag() {
     QFETCH(QByteArray, json);
     QFETCH(bool, read);
-    QCOMPARE(NotificationsController::isRead(parsed(json.constData())), read);
+    QCOMPARE(records::Notification::read(parsed(json.constData())).isRead, read);
 }
 
 void ListTest::itemsOfTheAnswer_data() {
@@ -198,7 +199,7 @@ void ListTest::donationTile() {
     QFETCH(QRgb, color);
     QFETCH(QString, icon);
 
-    const QJsonObject d = parsed(donation.constData());
+    const auto d = records::Donation::read(parsed(donation.constData()));
     app().chooseLang(QStringLiteral("en"));
     QCOMPARE(donation::statusText(d), english);
     app().chooseLang(QStringLiteral("sw"));
@@ -208,17 +209,17 @@ void ListTest::donationTile() {
 }
 
 void ListTest::donationWithoutOrgOpensNothing() {
-    const QJsonObject without = parsed(R"j({"amount": 1000})j");
-    QCOMPARE(donation::orgName(without), QString());
-    QVERIFY(!donation::opensOrg(without));
+    const auto without = records::Donation::read(parsed(R"j({"amount": 1000})j"));
+    QCOMPARE(without.orgName, QString());
+    QVERIFY(!without.hasOrg);
     const int depth = Navigator::instance().depth();
     DonationRecord::openOrg(without);
     QCOMPARE(Navigator::instance().depth(), depth);
 
-    const QJsonObject with =
-        parsed(R"j({"org": {"type": "charity", "id": "7", "name": "Tumaini Children's Home"}})j");
-    QCOMPARE(donation::orgName(with), QStringLiteral("Tumaini Children's Home"));
-    QVERIFY(donation::opensOrg(with));
+    const auto with = records::Donation::read(
+        parsed(R"j({"org": {"type": "charity", "id": "7", "name": "Tumaini Children's Home"}})j"));
+    QCOMPARE(with.orgName, QStringLiteral("Tumaini Children's Home"));
+    QVERIFY(with.hasOrg);
     DonationRecord::openOrg(with);
     QCOMPARE(Navigator::instance().depth(), depth + 1);
     Navigator::instance().back();
@@ -248,7 +249,7 @@ void ListTest::notificationLinks() {
     QFETCH(QByteArray, notification);
     QFETCH(QString, opened);
 
-    const QJsonObject n = parsed(notification.constData());
+    const auto n = records::Notification::read(parsed(notification.constData()));
     QCOMPARE(NotificationsController::opens(n), !opened.isEmpty());
     NotificationsController::open(n);
     if (opened.isEmpty()) {
@@ -268,7 +269,7 @@ void ListTest::orgListReloadsWhenThePageCloses() {
     QVERIFY(loaded(*list));
     const int depth = Navigator::instance().depth();
 
-    list->open(recordAt(*list, 0));
+    list->open(shownAt<records::OrgSummary>(*list, 0));
     QCOMPARE(Navigator::instance().depth(), depth + 1);
     QTest::qWait(100);
     QCOMPARE(listRequests(), QStringList{"my_orgs"});
@@ -279,7 +280,7 @@ void ListTest::orgListReloadsWhenThePageCloses() {
     QTRY_COMPARE(list->view(), ListState::View::Empty);
 
     // A page closed after the list itself is gone reloads nothing.
-    list->open(parsed(R"j({"type": "charity", "id": "7"})j"));
+    list->open(records::OrgSummary::read(parsed(R"j({"type": "charity", "id": "7"})j")));
     delete list;
     Navigator::instance().back();
     QTest::qWait(100);

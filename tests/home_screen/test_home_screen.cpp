@@ -1,6 +1,7 @@
 #include "app_state/app_state.h"
 #include "home_screen/home_content.h"
 #include "home_screen/home_controller.h"
+#include "records/event_summary.h"
 #include "store/memory_secret_store.h"
 #include "support/await.h"
 #include "support/fake_service.h"
@@ -162,8 +163,8 @@ void HomeScreenTest::listsAndTheFirstFiveEvents() {
     QVERIFY(content.groups().isEmpty());
     QVERIFY(content.hasEvents());
     QStringList ids;
-    for (const QJsonValue& event : content.events())
-        ids.append(event.toObject().value("id").toString());
+    for (const QVariant& event : content.events())
+        ids.append(event.value<records::EventSummary>().id);
     QCOMPARE(ids, (QStringList{"1", "2", "3", "4", "5"}));
 }
 

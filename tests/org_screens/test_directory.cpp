@@ -140,8 +140,8 @@ void DirectoryTest::furtherPageIsAppendedWithoutRebuilding() {
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(inserted.first().at(1).toInt(), 20);
     QCOMPARE(inserted.first().at(2).toInt(), 39);
-    QCOMPARE(model->data(model->index(20), RecordList::RecordRole).toJsonObject().value("id"),
-             QJsonValue(QStringLiteral("2-0")));
+    QCOMPARE(model->data(model->index(20), RecordList::RecordRole).value<records::OrgSummary>().id,
+             QStringLiteral("2-0"));
 
     // The last page ends the list without the extra cell.
     directory.loadMore();

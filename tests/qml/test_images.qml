@@ -93,7 +93,7 @@ Item {
 
         function test_tileShowsRecord() {
             const org = firstGroup()
-            const tile = createTemporaryObject(orgTile, root, { org: org })
+            const tile = createTemporaryObject(orgTile, root, { org: Records.orgSummary(org) })
             compare(tile.text, Records.text(org, "name"))
             verify(/^[0-9]+ wanachama$/.test(tile.membersLine), tile.membersLine)
             verify(tile.subtitle.length > 0)
@@ -111,7 +111,8 @@ Item {
         }
 
         function test_tileLinesFromTheRecord(data) {
-            const tile = createTemporaryObject(orgTile, root, { org: data.org })
+            const tile = createTemporaryObject(orgTile, root,
+                                               { org: Records.orgSummary(data.org) })
             compare(tile.subtitle, data.subtitle)
             compare(tile.membersLine, data.members)
         }

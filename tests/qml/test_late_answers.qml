@@ -55,7 +55,7 @@ Item {
             const ids = [events.controller.records.recordCount]
             for (let i = 0; i < 5 && i < events.controller.records.recordCount; ++i) {
                 const tile = list.itemAtIndex(i)
-                ids.push(tile ? Records.text(tile.event, "id") : "?")
+                ids.push(tile ? tile.event.id : "?")
             }
             return ids
         }

@@ -259,7 +259,7 @@ void FormatTest::orgLines_data() {
 void FormatTest::orgLines() {
     QFETCH(QByteArray, org);
     QFETCH(QString, lang);
-    const QJsonObject record = QJsonDocument::fromJson(org).object();
+    const auto record = records::OrgSummary::read(QJsonDocument::fromJson(org).object());
     QTEST(zawadio::orgSubtitle(record, lang), "subtitle");
     QTEST(zawadio::membersLine(record, lang), "members");
     QTEST(zawadio::orgCardLine(record), "cardLine");

@@ -2,6 +2,8 @@
 
 #include "common/data/list_state.h"
 #include "common/data/record_list.h"
+#include "records/event_summary.h"
+#include "records/org_summary.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -29,9 +31,8 @@ QStringList cells(const RecordList& list) {
         shown.append(list.data(index, RecordList::MoreCellRole).toBool()
                          ? QStringLiteral("more")
                          : list.data(index, RecordList::RecordRole)
-                               .toJsonObject()
-                               .value(QStringLiteral("id"))
-                               .toString());
+                               .value<records::EventSummary>()
+                               .id);
     }
     return shown;
 }
@@ -94,7 +95,8 @@ void RecordListTest::pages() {
     QFETCH(QStringList, removed);
     QFETCH(int, resets);
 
-    RecordList list(moreCell ? RecordList::Ending::MoreCell : RecordList::Ending::LastRecord);
+    RecordList list(RecordList::readerOf<records::EventSummary>(),
+                    moreCell ? RecordList::Ending::MoreCell : RecordList::Ending::LastRecord);
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy insertedSpy(&list, &QAbstractItemModel::rowsInserted);
     QSignalSpy removedSpy(&list, &QAbstractItemModel::rowsRemoved);
@@ -137,18 +139,25 @@ void RecordListTest::pages() {
 }
 
 void RecordListTest::cellsReadTheirRecords() {
-    RecordList list(RecordList::Ending::MoreCell);
+    RecordList list(RecordList::readerOf<records::OrgSummary>(), RecordList::Ending::MoreCell);
     QCOMPARE(list.roleNames().value(RecordList::RecordRole), QByteArray("record"));
     QCOMPARE(list.roleNames().value(RecordList::MoreCellRole), QByteArray("moreCell"));
 
     const QJsonObject org{{QStringLiteral("id"), QStringLiteral("7")},
                           {QStringLiteral("name"), QStringLiteral("Tumaini Children's Home")}};
     list.showFirstPage({org}, true);
-    QCOMPARE(list.data(list.index(0), RecordList::RecordRole).toJsonObject(), org);
+    // Each cell offers its record read by the list's reader, with the fallbacks applied.
+    const QVariant first = list.data(list.index(0), RecordList::RecordRole);
+    QCOMPARE(first.metaType(), QMetaType::fromType<records::OrgSummary>());
+    QCOMPARE(first.value<records::OrgSummary>(), records::OrgSummary::read(org));
+    QCOMPARE(first.value<records::OrgSummary>().name, QStringLiteral("Tumaini Children's Home"));
+    QCOMPARE(first.value<records::OrgSummary>().members, QStringLiteral("0"));
     QCOMPARE(list.data(list.index(0), RecordList::MoreCellRole).toBool(), false);
+    // The service records stay as received.
     QCOMPARE(list.all(), QList<QJsonObject>{org});
-    // The more cell has no record.
-    QCOMPARE(list.data(list.index(1), RecordList::RecordRole).toJsonObject(), QJsonObject());
+    // The more cell's record is the one read from nothing: every member at its fallback.
+    QCOMPARE(list.data(list.index(1), RecordList::RecordRole).value<records::OrgSummary>(),
+             records::OrgSummary::read(QJsonObject()));
     QVERIFY(!list.data(list.index(2), RecordList::RecordRole).isValid());
     QVERIFY(!list.data(list.index(0), Qt::DisplayRole).isValid());
 }
@@ -173,12 +182,12 @@ void RecordListTest::answers() {
     QFETCH(QStringList, shown);
     const QJsonObject parsed = QJsonDocument::fromJson(answer).object();
 
-    RecordList first(RecordList::Ending::MoreCell);
+    RecordList first(RecordList::readerOf<records::EventSummary>(), RecordList::Ending::MoreCell);
     first.showAnswer(parsed, RecordList::Page::First);
     QCOMPARE(cells(first), shown);
 
     // The same answer as a further page follows the records shown.
-    RecordList next(RecordList::Ending::MoreCell);
+    RecordList next(RecordList::readerOf<records::EventSummary>(), RecordList::Ending::MoreCell);
     next.showFirstPage(page(1, 1), true);
     next.showAnswer(parsed, RecordList::Page::Next);
     QCOMPARE(cells(next), QStringList{"1-0"} + shown);

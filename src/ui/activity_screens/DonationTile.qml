@@ -8,14 +8,14 @@ import Zawadio
 CardButton {
     id: tile
 
-    property var donation: ({})
+    property donation donation
 
     readonly property color statusColor: DonationRecord.statusColor(donation)
     readonly property string statusText: DonationRecord.statusText(donation)
-    readonly property string orgName: DonationRecord.orgName(donation)
-    readonly property string dateLine: Format.dateText(Records.text(donation, "date"))
-    readonly property string amountText: Format.money(Records.number(donation, "amount"))
-    readonly property bool opensOrg: DonationRecord.opensOrg(donation)
+    readonly property string orgName: donation.orgName
+    readonly property string dateLine: Format.dateText(donation.date)
+    readonly property string amountText: Format.money(donation.amount)
+    readonly property bool opensOrg: donation.hasOrg
 
     // Without an organisation to open it is a card to read, not a button.
     interactive: opensOrg

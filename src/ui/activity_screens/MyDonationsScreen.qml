@@ -51,7 +51,7 @@ Page {
         }
         delegate: DonationTile {
             objectName: "listedDonation"
-            required property var record
+            required property donation record
             required property int index
             x: body.rowX
             width: body.rowWidth

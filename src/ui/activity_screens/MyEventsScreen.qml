@@ -31,7 +31,7 @@ Page {
         emptyText: App.t("no_my_events")
         emptySymbol: "event_busy"
         delegate: EventTile {
-            required property var record
+            required property eventSummary record
             required property int index
             objectName: "listedEvent"
             x: body.rowX

@@ -32,7 +32,7 @@ Page {
         emptyText: App.t("no_memberships")
         emptySymbol: "groups"
         delegate: OrgTile {
-            required property var record
+            required property orgSummary record
             required property int index
             objectName: "listedOrg"
             x: body.rowX

@@ -9,17 +9,17 @@ AbstractButton {
     id: row
     objectName: "notificationRow"
 
-    property var notification: ({})
+    property notification notification
     // A thin line above the row, between it and the one before.
     property bool divider: false
 
-    readonly property bool read: NotificationRecord.isRead(notification)
+    readonly property bool read: notification.isRead
     readonly property bool opens: NotificationRecord.opens(notification)
     // Navy does not show on the dark page: read notifications take the dark theme's primary.
     readonly property color markColor: !read ? Colors.accentOrange
                                              : Theme.dark ? Theme.primary : Colors.brandNavy
-    readonly property string message: Records.shown(notification, "message")
-    readonly property string dateLine: Format.dateText(Records.text(notification, "date"))
+    readonly property string message: notification.message
+    readonly property string dateLine: Format.dateText(notification.date)
 
     // Without a link it is text to read, not a button.
     focusPolicy: opens ? Qt.StrongFocus : Qt.NoFocus
@@ -28,7 +28,7 @@ AbstractButton {
     bottomPadding: 14
     leftPadding: 8
     rightPadding: 8
-    text: Records.text(notification, "title")
+    text: notification.title
 
     Accessible.role: opens ? Accessible.Link : Accessible.StaticText
     Accessible.name: text

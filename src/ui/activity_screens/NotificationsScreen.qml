@@ -33,7 +33,7 @@ Page {
         emptyText: App.t("no_notifications")
         emptySymbol: "bell"
         delegate: NotificationRow {
-            required property var record
+            required property notification record
             required property int index
             x: body.rowX
             width: body.rowWidth

@@ -9,8 +9,10 @@
 
 namespace zawadio {
 
-ActivityList::ActivityList(ApiLoader::LoadFunction load, QObject* parent)
-    : QObject(parent), m_loader(new ApiLoader(std::move(load), this)) {
+ActivityList::ActivityList(ApiLoader::LoadFunction load, RecordList::Reader reader,
+                           QObject* parent)
+    : QObject(parent), m_loader(new ApiLoader(std::move(load), this)),
+      m_records(std::move(reader)) {
     connect(m_loader, &ApiLoader::changed, this, &ActivityList::showAnswer);
     m_loader->start();
 }
@@ -34,11 +36,12 @@ ApiLoader::LoadFunction ActivityList::reading(const QString& action) {
 }
 
 MyEventsController::MyEventsController(QObject* parent)
-    : ActivityList(reading(QStringLiteral("my_events")), parent) {}
+    : ActivityList(reading(QStringLiteral("my_events")),
+                   RecordList::readerOf<records::EventSummary>(), parent) {}
 
-void MyEventsController::open(const QJsonObject& event) {
-    if (const auto id = records::nonEmptyText(event, QStringLiteral("id")))
-        openEvent(*id);
+void MyEventsController::open(const records::EventSummary& event) {
+    if (!event.id.isEmpty())
+        openEvent(event.id);
 }
 
 namespace {
@@ -53,13 +56,12 @@ QCoro::Task<> openThenReload(QString type, QString id, QPointer<ApiLoader> list)
 } // namespace
 
 MyOrgsController::MyOrgsController(QObject* parent)
-    : ActivityList(reading(QStringLiteral("my_orgs")), parent) {}
+    : ActivityList(reading(QStringLiteral("my_orgs")),
+                   RecordList::readerOf<records::OrgSummary>(), parent) {}
 
-void MyOrgsController::open(const QJsonObject& org) {
-    const auto type = records::nonEmptyText(org, QStringLiteral("type"));
-    const auto id = records::nonEmptyText(org, QStringLiteral("id"));
-    if (type && id)
-        fireAndForget(openThenReload(*type, *id, QPointer<ApiLoader>(loader())));
+void MyOrgsController::open(const records::OrgSummary& org) {
+    if (!org.type.isEmpty() && !org.id.isEmpty())
+        fireAndForget(openThenReload(org.type, org.id, QPointer<ApiLoader>(loader())));
 }
 
 } // namespace zawadio

@@ -3,6 +3,8 @@
 #include "common/data/api_loader.h"
 #include "common/data/list_state.h"
 #include "common/data/record_list.h"
+#include "records/event_summary.h"
+#include "records/org_summary.h"
 
 #include <QObject>
 #include <QString>
@@ -36,7 +38,8 @@ signals:
     void changed();
 
 protected:
-    ActivityList(ApiLoader::LoadFunction load, QObject* parent);
+    // `reader` makes the typed record of each row.
+    ActivityList(ApiLoader::LoadFunction load, RecordList::Reader reader, QObject* parent);
     // A loader for a read action without parameters.
     static ApiLoader::LoadFunction reading(const QString& action);
 
@@ -57,7 +60,7 @@ class MyEventsController : public ActivityList {
 public:
     explicit MyEventsController(QObject* parent = nullptr);
 
-    Q_INVOKABLE void open(const QJsonObject& event);
+    Q_INVOKABLE void open(const zawadio::records::EventSummary& event);
 };
 
 // The organisations the user belongs to. A row opens the organisation's page; when that page
@@ -69,7 +72,7 @@ class MyOrgsController : public ActivityList {
 public:
     explicit MyOrgsController(QObject* parent = nullptr);
 
-    Q_INVOKABLE void open(const QJsonObject& org);
+    Q_INVOKABLE void open(const zawadio::records::OrgSummary& org);
 };
 
 } // namespace zawadio

@@ -2,6 +2,7 @@
 
 #include "activity_screens/donation_record.h"
 #include "app_state/app_state.h"
+#include "records/donation.h"
 #include "records/records.h"
 
 #include <QDate>
@@ -32,8 +33,7 @@ QString isoDay(const QString& text) {
 
 namespace {
 
-QString amountText(const QJsonObject& d) {
-    const double amount = records::number(d, QStringLiteral("amount"));
+QString amountText(double amount) {
     // Whole shillings; an amount no spreadsheet number can hold is written as 0.
     if (!std::isfinite(amount) || std::abs(amount) >= 9.0e15)
         return QStringLiteral("0");
@@ -60,8 +60,9 @@ QByteArray donationsCsv(const QJsonArray& donations) {
         if (!value.isObject())
             continue;
         const QJsonObject d = value.toObject();
-        out += row({isoDay(records::text(d, QStringLiteral("date"))), donation::orgName(d),
-                    amountText(d), donation::methodText(d), donation::statusText(d),
+        const records::Donation read = records::Donation::read(d);
+        out += row({isoDay(read.date), read.orgName, amountText(read.amount),
+                    donation::methodText(read), donation::statusText(read),
                     records::shown(d, QStringLiteral("reference"))});
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();

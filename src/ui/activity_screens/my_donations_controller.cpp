@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "navigation/navigator.h"
 #include "navigation/tabs.h"
+#include "records/donation.h"
 #include "records/records.h"
 
 #include <QDate>
@@ -15,7 +16,8 @@
 namespace zawadio {
 
 MyDonationsController::MyDonationsController(QObject* parent)
-    : ActivityList(reading(QStringLiteral("my_donations")), parent) {}
+    : ActivityList(reading(QStringLiteral("my_donations")),
+                   RecordList::readerOf<records::Donation>(), parent) {}
 
 double MyDonationsController::total() const {
     return records::number(loader()->answer(), QStringLiteral("total"));

@@ -4,7 +4,7 @@
 #include "app_state/app_state.h"
 #include "async/fire_and_forget.h"
 #include "common/links.h"
-#include "records/records.h"
+#include "records/notification.h"
 
 namespace zawadio {
 
@@ -34,28 +34,24 @@ QCoro::Task<QJsonObject> loadNotifications() {
 } // namespace
 
 NotificationsController::NotificationsController(QObject* parent)
-    : ActivityList(loadNotifications, parent) {}
+    : ActivityList(loadNotifications, RecordList::readerOf<records::Notification>(), parent) {}
 
-bool NotificationsController::isRead(const QJsonObject& notification) {
-    return records::flag(notification, QStringLiteral("read"));
-}
-
-QUrl NotificationsController::linkOf(const QJsonObject& notification) {
-    const QUrl address = webAddress(records::text(notification, QStringLiteral("link")));
+QUrl NotificationsController::linkOf(const records::Notification& notification) {
+    const QUrl address = webAddress(notification.link);
     const QString scheme = address.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return address;
     return QUrl();
 }
 
-bool NotificationsController::opens(const QJsonObject& notification) {
+bool NotificationsController::opens(const records::Notification& notification) {
     return linkOf(notification).isValid();
 }
 
-void NotificationsController::open(const QJsonObject& notification) {
+void NotificationsController::open(const records::Notification& notification) {
     // The link goes to the browser as received, once it is known to be a web address.
     if (opens(notification))
-        openUrl(records::text(notification, QStringLiteral("link")));
+        openUrl(notification.link);
 }
 
 } // namespace zawadio

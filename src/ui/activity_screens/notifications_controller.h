@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activity_screens/activity_list.h"
+#include "records/notification.h"
 
 #include <QUrl>
 
@@ -17,19 +18,17 @@ class NotificationsController : public ActivityList {
 public:
     explicit NotificationsController(QObject* parent = nullptr);
 
-    // Only an exact JSON true counts as read.
-    static bool isRead(const QJsonObject& notification);
     // Whether the row reacts to a tap: its `link` is a web address.
-    static bool opens(const QJsonObject& notification);
+    static bool opens(const records::Notification& notification);
     // The web address a notification opens; invalid when it has none. A link without a scheme
     // is taken as a secure web address; other schemes (mail, telephone, anything else) are not
     // opened from a notification.
-    static QUrl linkOf(const QJsonObject& notification);
+    static QUrl linkOf(const records::Notification& notification);
     // Hands the notification's link to the browser.
-    static void open(const QJsonObject& notification);
+    static void open(const records::Notification& notification);
 };
 
-// How a notification row reads its record, for QML: `NotificationRecord.isRead(notification)`.
+// What a notification row does with its record, for QML: `NotificationRecord.opens(notification)`.
 class NotificationRecord : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,13 +37,12 @@ class NotificationRecord : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static bool isRead(const QJsonObject& n) {
-        return NotificationsController::isRead(n);
-    }
-    Q_INVOKABLE static bool opens(const QJsonObject& n) {
+    Q_INVOKABLE static bool opens(const zawadio::records::Notification& n) {
         return NotificationsController::opens(n);
     }
-    Q_INVOKABLE static void open(const QJsonObject& n) { NotificationsController::open(n); }
+    Q_INVOKABLE static void open(const zawadio::records::Notification& n) {
+        NotificationsController::open(n);
+    }
 };
 
 } // namespace zawadio

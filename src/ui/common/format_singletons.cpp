@@ -55,15 +55,15 @@ QVariant Format::groupedAmount(const QString& typed, int cursor) {
                        {QStringLiteral("cursor"), edited.cursor}};
 }
 
-QString TileText::orgSubtitle(const QJsonObject& org) {
+QString TileText::orgSubtitle(const records::OrgSummary& org) {
     return zawadio::orgSubtitle(org, app().lang());
 }
 
-QString TileText::membersLine(const QJsonObject& org) {
+QString TileText::membersLine(const records::OrgSummary& org) {
     return zawadio::membersLine(org, app().lang());
 }
 
-QString TileText::orgCardLine(const QJsonObject& org) {
+QString TileText::orgCardLine(const records::OrgSummary& org) {
     return zawadio::orgCardLine(org);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "records/org_summary.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -37,7 +38,8 @@ public:
     Q_INVOKABLE static QVariant groupedAmount(const QString& typed, int cursor);
 };
 
-// The same lines for QML, in the current language: `TileText.orgSubtitle(org)`.
+// The lines of the organisation tiles for QML, in the current language: `TileText.orgSubtitle(org)`
+// with an organisation summary.
 class TileText : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -46,9 +48,9 @@ class TileText : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static QString orgSubtitle(const QJsonObject& org);
-    Q_INVOKABLE static QString membersLine(const QJsonObject& org);
-    Q_INVOKABLE static QString orgCardLine(const QJsonObject& org);
+    Q_INVOKABLE static QString orgSubtitle(const zawadio::records::OrgSummary& org);
+    Q_INVOKABLE static QString membersLine(const zawadio::records::OrgSummary& org);
+    Q_INVOKABLE static QString orgCardLine(const zawadio::records::OrgSummary& org);
 };
 
 } // namespace zawadio

@@ -133,11 +133,11 @@ Page {
 
                         delegate: EventTile {
                             objectName: "listedEvent"
-                            required property var record
+                            required property eventSummary record
                             event: record
                             x: 16
                             width: list.width - 32
-                            onClicked: Pages.openEvent(Records.text(event, "id"))
+                            onClicked: Pages.openEvent(event.id)
                             Component.onCompleted: Qt.callLater(list.footerLast)
                         }
 

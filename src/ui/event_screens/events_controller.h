@@ -3,6 +3,7 @@
 #include "app_state/load_tickets.h"
 #include "common/data/list_state.h"
 #include "common/data/record_list.h"
+#include "records/event_summary.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -88,7 +89,7 @@ signals:
 private:
     void applySearch();
 
-    RecordList m_records;
+    RecordList m_records{RecordList::readerOf<records::EventSummary>()};
     QTimer m_searchTimer;
     QString m_when = QStringLiteral("upcoming");
     QString m_searchText;

@@ -222,13 +222,13 @@ Flickable {
                 model: body.restMade ? content.events : []
                 EventTile {
                     objectName: "homeEvent"
-                    required property var modelData
+                    required property eventSummary modelData
                     Layout.fillWidth: true
                     Layout.leftMargin: body.side
                     Layout.rightMargin: body.side
                     Layout.topMargin: -6
                     event: modelData
-                    onClicked: Pages.openEvent(Records.text(modelData, "id"))
+                    onClicked: Pages.openEvent(modelData.id)
                 }
             }
 

@@ -30,13 +30,13 @@ ListView {
     delegate: OrgCard {
         id: card
         objectName: "homeOrg"
-        required property var modelData
+        required property orgSummary modelData
         required property int index
         y: 4
         width: 240
         height: row.height - 8
         org: modelData
-        onClicked: Pages.openOrg(Records.text(modelData, "type"), Records.text(modelData, "id"))
+        onClicked: Pages.openOrg(modelData.type, modelData.id)
         onActiveFocusChanged: if (activeFocus) row.positionViewAtIndex(index, ListView.Contain)
         Keys.onRightPressed: row.focusCard(index + 1)
         Keys.onLeftPressed: row.focusCard(index - 1)

@@ -5,6 +5,8 @@
 #include "i18n/translations.h"
 #include "navigation/pages.h"
 #include "navigation/tabs.h"
+#include "records/event_summary.h"
+#include "records/org_summary.h"
 #include "records/records.h"
 
 #include <QVariantMap>
@@ -19,12 +21,14 @@ QString key(const char* name) {
     return QString::fromLatin1(name);
 }
 
-QJsonArray objectList(const QJsonObject& answer, const QString& member, qsizetype limit = -1) {
-    QJsonArray list;
+// The objects of a list member of the answer, each read as a `Record`.
+template <typename Record>
+QVariantList recordList(const QJsonObject& answer, const QString& member, qsizetype limit = -1) {
+    QVariantList list;
     for (const QJsonObject& record : records::objects(answer, member)) {
         if (limit >= 0 && list.size() >= limit)
             break;
-        list.append(record);
+        list.append(QVariant::fromValue(Record::read(record)));
     }
     return list;
 }
@@ -39,6 +43,9 @@ HomeContent::HomeContent(QObject* parent) : QObject(parent) {
 
 void HomeContent::setAnswer(const QJsonObject& answer) {
     m_answer = answer;
+    m_charities = recordList<records::OrgSummary>(m_answer, key("charities"));
+    m_groups = recordList<records::OrgSummary>(m_answer, key("groups"));
+    m_events = recordList<records::EventSummary>(m_answer, key("events"), shownEvents);
     updateGreeting();
     emit answerChanged();
 }
@@ -74,20 +81,8 @@ QVariantList HomeContent::stats() const {
     return list;
 }
 
-QJsonArray HomeContent::charities() const {
-    return objectList(m_answer, key("charities"));
-}
-
-QJsonArray HomeContent::groups() const {
-    return objectList(m_answer, key("groups"));
-}
-
-QJsonArray HomeContent::events() const {
-    return objectList(m_answer, key("events"), shownEvents);
-}
-
 bool HomeContent::hasEvents() const {
-    return !records::objects(m_answer, key("events")).isEmpty();
+    return !m_events.isEmpty();
 }
 
 void HomeContent::showGroups() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -20,9 +19,9 @@ class HomeContent : public QObject {
     Q_PROPERTY(QJsonObject answer READ answer WRITE setAnswer NOTIFY answerChanged)
     Q_PROPERTY(QString greeting READ greeting NOTIFY greetingChanged)
     Q_PROPERTY(QVariantList stats READ stats NOTIFY answerChanged)
-    Q_PROPERTY(QJsonArray charities READ charities NOTIFY answerChanged)
-    Q_PROPERTY(QJsonArray groups READ groups NOTIFY answerChanged)
-    Q_PROPERTY(QJsonArray events READ events NOTIFY answerChanged)
+    Q_PROPERTY(QVariantList charities READ charities NOTIFY answerChanged)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY answerChanged)
+    Q_PROPERTY(QVariantList events READ events NOTIFY answerChanged)
     Q_PROPERTY(bool hasEvents READ hasEvents NOTIFY answerChanged)
 
 public:
@@ -37,10 +36,11 @@ public:
     QString greeting() const { return m_greeting; }
     // The four figures in order, each {symbol, value, label}; values are plain decimal texts.
     QVariantList stats() const;
-    QJsonArray charities() const;
-    QJsonArray groups() const;
-    // The first five upcoming events, in the answer's order.
-    QJsonArray events() const;
+    // The featured organisations, each an organisation summary.
+    QVariantList charities() const { return m_charities; }
+    QVariantList groups() const { return m_groups; }
+    // The first five upcoming events, in the answer's order, each an event summary.
+    QVariantList events() const { return m_events; }
     bool hasEvents() const;
 
     // "See all" of the charity groups: the directory is pointed at groups, then shown.
@@ -58,6 +58,10 @@ private:
     void updateGreeting();
 
     QJsonObject m_answer;
+    // The lists of the answer, read once when it arrives.
+    QVariantList m_charities;
+    QVariantList m_groups;
+    QVariantList m_events;
     QString m_greeting;
 };
 

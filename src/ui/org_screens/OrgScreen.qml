@@ -324,12 +324,13 @@ Page {
                                 model: controller.events
                                 EventTile {
                                     objectName: "orgEvent"
+                                    required property eventSummary modelData
                                     Layout.fillWidth: true
                                     Layout.leftMargin: 16
                                     Layout.rightMargin: 16
                                     Layout.topMargin: 8
                                     event: modelData
-                                    onClicked: Pages.openEvent(Records.text(modelData, "id"))
+                                    onClicked: Pages.openEvent(modelData.id)
                                 }
                             }
                             Label {

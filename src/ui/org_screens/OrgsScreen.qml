@@ -274,7 +274,7 @@ Page {
     // One cell: an organisation's tile, or the last "Show more" cell.
     component Cell: Item {
         id: cell
-        required property var record
+        required property orgSummary record
         required property bool moreCell
 
         Component.onCompleted: screen.cellsCreated += 1
@@ -285,8 +285,7 @@ Page {
             anchors.fill: parent
             anchors.margins: 6
             org: cell.record
-            onClicked: Pages.openOrg(Records.text(cell.record, "type"),
-                                     Records.text(cell.record, "id"))
+            onClicked: Pages.openOrg(cell.record.type, cell.record.id)
         }
 
         ShowMore {

@@ -4,6 +4,7 @@
 #include "app_state/load_tickets.h"
 #include "common/data/list_state.h"
 #include "common/data/record_list.h"
+#include "records/org_summary.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -98,7 +99,7 @@ private:
     // cannot brace-initialise from string literals inside one).
     Query request(bool nextPage) const;
 
-    RecordList m_records{RecordList::Ending::MoreCell};
+    RecordList m_records{RecordList::readerOf<records::OrgSummary>(), RecordList::Ending::MoreCell};
     QTimer m_searchTimer;
     QString m_pendingSearch;
     bool m_started = false;

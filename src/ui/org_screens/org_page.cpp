@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
+#include "records/event_summary.h"
 #include "records/records.h"
 
 #include <QPointer>
@@ -171,10 +172,10 @@ QVariantList OrgPage::contactRows() const {
     return zawadio::contactRows(contacts());
 }
 
-QJsonArray OrgPage::events() const {
-    QJsonArray list;
+QVariantList OrgPage::events() const {
+    QVariantList list;
     for (const QJsonObject& event : records::objects(org(), QStringLiteral("events")))
-        list.append(event);
+        list.append(QVariant::fromValue(records::EventSummary::read(event)));
     return list;
 }
 

@@ -42,7 +42,7 @@ class OrgPage : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool showMeetings READ showMeetings NOTIFY changed)
     Q_PROPERTY(QVariantList meetingRows READ meetingRows NOTIFY changed)
     Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY changed)
-    Q_PROPERTY(QJsonArray events READ events NOTIFY changed)
+    Q_PROPERTY(QVariantList events READ events NOTIFY changed)
 
 public:
     // The second button of the actions row.
@@ -82,7 +82,8 @@ public:
     QVariantList meetingRows() const;
     // The contact rows (`ContactRows`) for each contact given, in the order they are shown.
     QVariantList contactRows() const;
-    QJsonArray events() const;
+    // The organisation's events, each an event summary.
+    QVariantList events() const;
 
     // How a phone number is shown and dialled: one "+" and the text without any other "+".
     static QString phoneShown(const QString& phone);

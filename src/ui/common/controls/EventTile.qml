@@ -8,19 +8,19 @@ import Zawadio
 CardButton {
     id: tile
 
-    property var event: ({})
+    property eventSummary event
     property bool marksPast: false
-    readonly property bool shownPast: marksPast && Format.isPastDay(Records.text(event, "date"))
+    readonly property bool shownPast: marksPast && Format.isPastDay(event.date)
 
-    readonly property var date: Format.dayMonth(Records.text(event, "date"))
-    readonly property string name: Records.text(event, "name")
-    readonly property string location: Records.text(event, "location")
-    readonly property bool hasOrg: Records.hasObject(event, "org")
-    readonly property string orgName: Records.text(Records.object(event, "org"), "name")
+    readonly property var date: Format.dayMonth(event.date)
+    readonly property string name: event.name
+    readonly property string location: event.location
+    readonly property bool hasOrg: event.hasOrg
+    readonly property string orgName: event.orgName
 
     text: name
     Accessible.description: [tile.shownPast ? App.t("past") : "",
-                             Format.dateText(Records.text(event, "date")), location, orgName]
+                             Format.dateText(event.date), location, orgName]
                             .filter(function (part) { return part !== "" }).join(", ")
 
     contentItem: RowLayout {

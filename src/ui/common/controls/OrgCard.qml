@@ -7,9 +7,9 @@ import Zawadio
 CardButton {
     id: card
 
-    property var org: ({})
+    property orgSummary org
 
-    readonly property string name: Records.text(org, "name")
+    readonly property string name: org.name
     readonly property string place: TileText.orgCardLine(org)
 
     implicitWidth: 240
@@ -28,7 +28,7 @@ CardButton {
                 id: cover
                 width: parent.width
                 height: 110
-                source: Records.text(card.org, "cover")
+                source: card.org.cover
                 fallbackIcon: "volunteer_filled"
                 // Rounded like the card at the top, square where the text begins.
                 topRadius: 16
@@ -39,7 +39,7 @@ CardButton {
                 x: 12
                 y: 110 - 26
                 diameter: 40
-                source: Records.text(card.org, "logo")
+                source: card.org.logo
             }
         }
 

@@ -7,9 +7,9 @@ import Zawadio
 CardButton {
     id: tile
 
-    property var org: ({})
+    property orgSummary org
 
-    readonly property string name: Records.text(org, "name")
+    readonly property string name: org.name
     readonly property string subtitle: TileText.orgSubtitle(org)
     readonly property string membersLine: TileText.membersLine(org)
 
@@ -20,7 +20,7 @@ CardButton {
         spacing: 14
 
         OrgLogo {
-            source: Records.text(tile.org, "logo")
+            source: tile.org.logo
             diameter: 56
         }
 

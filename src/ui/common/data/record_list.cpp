@@ -4,8 +4,9 @@
 
 namespace zawadio {
 
-RecordList::RecordList(Ending ending, QObject* parent)
-    : QAbstractListModel(parent), m_ending(ending) {}
+RecordList::RecordList(Reader reader, Ending ending, QObject* parent)
+    : QAbstractListModel(parent), m_reader(std::move(reader)), m_ending(ending),
+      m_emptyRecord(m_reader(QJsonObject())) {}
 
 int RecordList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : recordCount() + (hasMoreCell() ? 1 : 0);
@@ -17,7 +18,7 @@ QVariant RecordList::data(const QModelIndex& index, int role) const {
     const bool isMoreCell = index.row() == recordCount();
     switch (role) {
     case RecordRole:
-        return isMoreCell ? QJsonObject() : m_records.at(index.row());
+        return isMoreCell ? m_emptyRecord : m_typed.at(index.row());
     case MoreCellRole:
         return isMoreCell;
     default:
@@ -41,6 +42,7 @@ void RecordList::showAnswer(const QJsonObject& answer, Page page) {
 void RecordList::showFirstPage(QList<QJsonObject> records, bool more) {
     const bool moreChange = more != m_more;
     beginResetModel();
+    m_typed = readAll(records);
     m_records = std::move(records);
     m_more = more;
     endResetModel();
@@ -54,10 +56,19 @@ void RecordList::appendPage(const QList<QJsonObject>& records, bool more) {
         const int first = recordCount();
         beginInsertRows({}, first, first + int(records.size()) - 1);
         m_records.append(records);
+        m_typed.append(readAll(records));
         endInsertRows();
         emit recordCountChanged();
     }
     setMore(more);
+}
+
+QList<QVariant> RecordList::readAll(const QList<QJsonObject>& records) const {
+    QList<QVariant> typed;
+    typed.reserve(records.size());
+    for (const QJsonObject& record : records)
+        typed.append(m_reader(record));
+    return typed;
 }
 
 void RecordList::setMore(bool more) {

@@ -1,0 +1,278 @@
+#include "records/donation.h"
+#include "records/event_summary.h"
+#include "records/notification.h"
+#include "records/org_summary.h"
+#include "records/text_limits.h"
+
+#include <QJsonArray>
+#include <QMetaProperty>
+#include <QTest>
+
+using namespace zawadio;
+
+namespace {
+
+// A record with one member, as the service could send it.
+QJsonObject with(const char* member, const QJsonValue& value) {
+    return {{QLatin1String(member), value}};
+}
+
+const QString longText(records::longestText + 1, u'n');
+const QString cutLongText = records::cutText(longText, records::longestText);
+const QString longAddress =
+    QStringLiteral("https://zawadio.example/") + QString(records::longestAddress, u'a');
+
+// Records with every member given.
+const QJsonObject fullOrg{{"id", "7"},
+                          {"type", "group"},
+                          {"name", "Vijana"},
+                          {"logo", "https://zawadio.example/l.png"},
+                          {"cover", "https://zawadio.example/c.png"},
+                          {"category", "Afya"},
+                          {"place", "Moshi"},
+                          {"members", 35742}};
+const QJsonObject fullEvent{
+    {"id", "e1"},
+    {"name", "Harambee"},
+    {"date", "2026-03-14"},
+    {"location", "Arusha"},
+    {"org", QJsonObject{{"type", "charity"}, {"id", "7"}, {"name", "Tumaini"}}}};
+const QJsonObject fullDonation{
+    {"amount", 25000},
+    {"date", "2026-01-05"},
+    {"status", "completed"},
+    {"method", "cash"},
+    {"org", QJsonObject{{"type", "group"}, {"id", "12"}, {"name", "Vijana"}}}};
+const QJsonObject fullNotification{{"title", "Asante"},
+                                   {"message", "Mchango umepokelewa"},
+                                   {"date", "2026-02-01"},
+                                   {"read", true},
+                                   {"link", "https://zawadio.example/n/1"}};
+
+// A member of a typed record, read through its property as the views read it.
+template <typename Record> QVariant property(const Record& record, const char* name) {
+    const QMetaObject& meta = Record::staticMetaObject;
+    const int index = meta.indexOfProperty(name);
+    return index < 0 ? QVariant() : meta.property(index).readOnGadget(&record);
+}
+
+// The columns of the tables below: a service record, a member and what the typed record holds
+// there once the answer went through the text limits, as every answer does.
+void addColumns() {
+    QTest::addColumn<QJsonObject>("record");
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QVariant>("expected");
+}
+
+template <typename Record> void checkRow() {
+    QFETCH(QJsonObject, record);
+    QFETCH(QByteArray, member);
+    QFETCH(QVariant, expected);
+    const Record read = Record::read(records::limitTexts(record));
+    const QVariant value = property(read, member.constData());
+    QVERIFY2(value.isValid(), member.constData());
+    QCOMPARE(value, expected);
+}
+
+} // namespace
+
+class TestTypedRecords : public QObject {
+    Q_OBJECT
+private slots:
+    void orgSummary_data() {
+        addColumns();
+        QTest::newRow("id") << fullOrg << QByteArray("id") << QVariant("7");
+        QTest::newRow("type") << fullOrg << QByteArray("type") << QVariant("group");
+        QTest::newRow("a group") << fullOrg << QByteArray("isGroup") << QVariant(true);
+        QTest::newRow("name") << fullOrg << QByteArray("name") << QVariant("Vijana");
+        QTest::newRow("logo") << fullOrg << QByteArray("logo")
+                              << QVariant("https://zawadio.example/l.png");
+        QTest::newRow("cover") << fullOrg << QByteArray("cover")
+                               << QVariant("https://zawadio.example/c.png");
+        QTest::newRow("category") << fullOrg << QByteArray("category") << QVariant("Afya");
+        QTest::newRow("category given") << fullOrg << QByteArray("hasCategory") << QVariant(true);
+        QTest::newRow("place") << fullOrg << QByteArray("place") << QVariant("Moshi");
+        QTest::newRow("members as a number")
+            << fullOrg << QByteArray("members") << QVariant("35742");
+
+        // Absent, null or of another type: the fallback.
+        QTest::newRow("id absent") << QJsonObject() << QByteArray("id") << QVariant("");
+        QTest::newRow("id a number") << with("id", 7) << QByteArray("id") << QVariant("");
+        QTest::newRow("type absent: a charity")
+            << QJsonObject() << QByteArray("isGroup") << QVariant(false);
+        QTest::newRow("type another word: a charity")
+            << with("type", "Group") << QByteArray("isGroup") << QVariant(false);
+        QTest::newRow("name absent") << QJsonObject() << QByteArray("name") << QVariant("");
+        QTest::newRow("name null")
+            << with("name", QJsonValue::Null) << QByteArray("name") << QVariant("");
+        QTest::newRow("name a number") << with("name", 12) << QByteArray("name") << QVariant("");
+        QTest::newRow("logo an object")
+            << with("logo", QJsonObject()) << QByteArray("logo") << QVariant("");
+        QTest::newRow("cover absent") << QJsonObject() << QByteArray("cover") << QVariant("");
+        QTest::newRow("place a list")
+            << with("place", QJsonArray{"Moshi"}) << QByteArray("place") << QVariant("");
+        QTest::newRow("category absent")
+            << QJsonObject() << QByteArray("hasCategory") << QVariant(false);
+        QTest::newRow("category null")
+            << with("category", QJsonValue::Null) << QByteArray("hasCategory") << QVariant(false);
+        QTest::newRow("category a number shows its digits")
+            << with("category", 7) << QByteArray("category") << QVariant("7");
+        QTest::newRow("category an object: given, shows nothing")
+            << with("category", QJsonObject()) << QByteArray("hasCategory") << QVariant(true);
+        QTest::newRow("category an object shows nothing")
+            << with("category", QJsonObject()) << QByteArray("category") << QVariant("");
+        QTest::newRow("members absent") << QJsonObject() << QByteArray("members") << QVariant("0");
+        QTest::newRow("members null")
+            << with("members", QJsonValue::Null) << QByteArray("members") << QVariant("0");
+        QTest::newRow("members an object")
+            << with("members", QJsonObject()) << QByteArray("members") << QVariant("0");
+        QTest::newRow("members a text")
+            << with("members", "12 000+") << QByteArray("members") << QVariant("12 000+");
+        QTest::newRow("members the text -0")
+            << with("members", "-0") << QByteArray("members") << QVariant("0");
+
+        // Too long: a line is cut, an address dropped, an identifier kept whole.
+        QTest::newRow("name too long")
+            << with("name", longText) << QByteArray("name") << QVariant(cutLongText);
+        QTest::newRow("place too long")
+            << with("place", longText) << QByteArray("place") << QVariant(cutLongText);
+        QTest::newRow("logo too long")
+            << with("logo", longAddress) << QByteArray("logo") << QVariant("");
+        QTest::newRow("id too long is kept")
+            << with("id", longText) << QByteArray("id") << QVariant(longText);
+    }
+    void orgSummary() { checkRow<records::OrgSummary>(); }
+
+    void eventSummary_data() {
+        addColumns();
+        QTest::newRow("id") << fullEvent << QByteArray("id") << QVariant("e1");
+        QTest::newRow("name") << fullEvent << QByteArray("name") << QVariant("Harambee");
+        QTest::newRow("date") << fullEvent << QByteArray("date") << QVariant("2026-03-14");
+        QTest::newRow("location") << fullEvent << QByteArray("location") << QVariant("Arusha");
+        QTest::newRow("organiser named") << fullEvent << QByteArray("hasOrg") << QVariant(true);
+        QTest::newRow("organiser's name")
+            << fullEvent << QByteArray("orgName") << QVariant("Tumaini");
+
+        QTest::newRow("id absent") << QJsonObject() << QByteArray("id") << QVariant("");
+        QTest::newRow("name null")
+            << with("name", QJsonValue::Null) << QByteArray("name") << QVariant("");
+        QTest::newRow("date absent: no date")
+            << QJsonObject() << QByteArray("date") << QVariant("");
+        QTest::newRow("date a number: no date")
+            << with("date", 20260314) << QByteArray("date") << QVariant("");
+        QTest::newRow("location a flag")
+            << with("location", true) << QByteArray("location") << QVariant("");
+        QTest::newRow("organiser absent")
+            << QJsonObject() << QByteArray("hasOrg") << QVariant(false);
+        QTest::newRow("organiser null")
+            << with("org", QJsonValue::Null) << QByteArray("hasOrg") << QVariant(false);
+        QTest::newRow("organiser a text is no organiser")
+            << with("org", "Tumaini") << QByteArray("hasOrg") << QVariant(false);
+        QTest::newRow("organiser a text has no name")
+            << with("org", "Tumaini") << QByteArray("orgName") << QVariant("");
+        QTest::newRow("organiser without a name is named")
+            << with("org", QJsonObject()) << QByteArray("hasOrg") << QVariant(true);
+        QTest::newRow("organiser's name a number")
+            << with("org", with("name", 3)) << QByteArray("orgName") << QVariant("");
+
+        QTest::newRow("name too long")
+            << with("name", longText) << QByteArray("name") << QVariant(cutLongText);
+        QTest::newRow("organiser's name too long")
+            << with("org", with("name", longText)) << QByteArray("orgName")
+            << QVariant(cutLongText);
+        QTest::newRow("id too long is kept")
+            << with("id", longText) << QByteArray("id") << QVariant(longText);
+    }
+    void eventSummary() { checkRow<records::EventSummary>(); }
+
+    void donation_data() {
+        addColumns();
+        QTest::newRow("amount") << fullDonation << QByteArray("amount") << QVariant(25000.0);
+        QTest::newRow("date") << fullDonation << QByteArray("date") << QVariant("2026-01-05");
+        QTest::newRow("status") << fullDonation << QByteArray("status") << QVariant("completed");
+        QTest::newRow("method") << fullDonation << QByteArray("method") << QVariant("cash");
+        QTest::newRow("organisation named")
+            << fullDonation << QByteArray("hasOrg") << QVariant(true);
+        QTest::newRow("organisation's type")
+            << fullDonation << QByteArray("orgType") << QVariant("group");
+        QTest::newRow("organisation's id") << fullDonation << QByteArray("orgId") << QVariant("12");
+        QTest::newRow("organisation's name")
+            << fullDonation << QByteArray("orgName") << QVariant("Vijana");
+
+        QTest::newRow("amount absent") << QJsonObject() << QByteArray("amount") << QVariant(0.0);
+        QTest::newRow("amount a text")
+            << with("amount", "5000") << QByteArray("amount") << QVariant(0.0);
+        QTest::newRow("amount null")
+            << with("amount", QJsonValue::Null) << QByteArray("amount") << QVariant(0.0);
+        QTest::newRow("date a number: no date")
+            << with("date", 5) << QByteArray("date") << QVariant("");
+        QTest::newRow("status absent: waiting")
+            << QJsonObject() << QByteArray("status") << QVariant("pending");
+        QTest::newRow("status empty: waiting")
+            << with("status", "") << QByteArray("status") << QVariant("pending");
+        QTest::newRow("status null: waiting")
+            << with("status", QJsonValue::Null) << QByteArray("status") << QVariant("pending");
+        QTest::newRow("status a number: waiting")
+            << with("status", 2) << QByteArray("status") << QVariant("pending");
+        QTest::newRow("status unknown kept")
+            << with("status", "refunded") << QByteArray("status") << QVariant("refunded");
+        QTest::newRow("method absent") << QJsonObject() << QByteArray("method") << QVariant("");
+        QTest::newRow("method a number shows its digits")
+            << with("method", 3) << QByteArray("method") << QVariant("3");
+        QTest::newRow("organisation absent")
+            << QJsonObject() << QByteArray("hasOrg") << QVariant(false);
+        QTest::newRow("organisation a text")
+            << with("org", "Vijana") << QByteArray("hasOrg") << QVariant(false);
+        QTest::newRow("organisation a text has no name")
+            << with("org", "Vijana") << QByteArray("orgName") << QVariant("");
+
+        QTest::newRow("status too long is cut")
+            << with("status", longText) << QByteArray("status") << QVariant(cutLongText);
+        QTest::newRow("organisation's name too long")
+            << with("org", with("name", longText)) << QByteArray("orgName")
+            << QVariant(cutLongText);
+        QTest::newRow("organisation's id too long is kept")
+            << with("org", with("id", longText)) << QByteArray("orgId") << QVariant(longText);
+    }
+    void donation() { checkRow<records::Donation>(); }
+
+    void notification_data() {
+        addColumns();
+        QTest::newRow("title") << fullNotification << QByteArray("title") << QVariant("Asante");
+        QTest::newRow("message") << fullNotification << QByteArray("message")
+                                 << QVariant("Mchango umepokelewa");
+        QTest::newRow("date") << fullNotification << QByteArray("date") << QVariant("2026-02-01");
+        QTest::newRow("read") << fullNotification << QByteArray("isRead") << QVariant(true);
+        QTest::newRow("link") << fullNotification << QByteArray("link")
+                              << QVariant("https://zawadio.example/n/1");
+
+        QTest::newRow("title absent") << QJsonObject() << QByteArray("title") << QVariant("");
+        QTest::newRow("title a number") << with("title", 1) << QByteArray("title") << QVariant("");
+        QTest::newRow("message a number shows its digits")
+            << with("message", 12.5) << QByteArray("message") << QVariant("12.5");
+        QTest::newRow("message null")
+            << with("message", QJsonValue::Null) << QByteArray("message") << QVariant("");
+        QTest::newRow("message an object")
+            << with("message", QJsonObject()) << QByteArray("message") << QVariant("");
+        QTest::newRow("read absent: unread")
+            << QJsonObject() << QByteArray("isRead") << QVariant(false);
+        QTest::newRow("read 1: unread")
+            << with("read", 1) << QByteArray("isRead") << QVariant(false);
+        QTest::newRow("read the text true: unread")
+            << with("read", "true") << QByteArray("isRead") << QVariant(false);
+        QTest::newRow("link absent") << QJsonObject() << QByteArray("link") << QVariant("");
+        QTest::newRow("link a list")
+            << with("link", QJsonArray{"https://a.example/"}) << QByteArray("link") << QVariant("");
+
+        QTest::newRow("title too long")
+            << with("title", longText) << QByteArray("title") << QVariant(cutLongText);
+        QTest::newRow("message within the running limit is whole")
+            << with("message", longText) << QByteArray("message") << QVariant(longText);
+        QTest::newRow("link too long is dropped")
+            << with("link", longAddress) << QByteArray("link") << QVariant("");
+    }
+    void notification() { checkRow<records::Notification>(); }
+};
+
+QTEST_GUILESS_MAIN(TestTypedRecords)
+#include "test_typed_records.moc"
