@@ -466,11 +466,12 @@ void DemoServiceTest::largerAnswersCompressedWhenAsked_data() {
     QTest::addColumn<bool>("compressed");
 
     const QString orgs = QStringLiteral("api/app?action=orgs&type=charity");
-    const QString page = QStringLiteral("charity/101/donate");
     QTest::newRow("list answer, gzip asked") << QByteArray("gzip") << orgs << true;
     QTest::newRow("gzip among other codings")
         << QByteArray("br;q=1.0, GZIP;q=0.5") << orgs << true;
-    QTest::newRow("web page, gzip asked") << QByteArray("gzip, deflate") << page << true;
+    QTest::newRow("gzip first of two codings")
+        << QByteArray("gzip, deflate") << QStringLiteral("api/app?action=events&when=upcoming")
+        << true;
     QTest::newRow("gzip refused by its quality") << QByteArray("gzip;q=0") << orgs << false;
     QTest::newRow("only identity accepted") << QByteArray("identity") << orgs << false;
     QTest::newRow("small answer goes as it is")
