@@ -13,7 +13,8 @@ using namespace zawadio;
 
 namespace {
 
-// A 400×300 window with a clipping list (its content moved up to scroll) and a hidden tab.
+// A 400×300 window with a clipping list of 200×150 at (100, 0), its content moved to scroll, and
+// a tab that can be hidden. Much of the list's content lies inside the window but outside the list.
 struct Scene {
     QQuickWindow window;
     QQuickItem list;
@@ -24,10 +25,11 @@ struct Scene {
     Scene() {
         window.resize(400, 300);
         list.setParentItem(window.contentItem());
-        list.setSize({400, 300});
+        list.setPosition({100, 0});
+        list.setSize({200, 150});
         list.setClip(true);
         content.setParentItem(&list);
-        content.setSize({400, 3000});
+        content.setSize({200, 3000});
         tab.setParentItem(window.contentItem());
         tab.setSize({400, 300});
         turn.setSize({50, 50});
@@ -65,9 +67,9 @@ void PictureTurnTest::dueOnceInSight_data() {
     QTest::newRow("below the fold of a clipping list")
         << Step([](Scene& s) {
                s.turn.setParentItem(&s.content);
-               s.turn.setY(1000);
+               s.turn.setY(200);
            })
-        << Step([](Scene& s) { s.content.setY(-900); })
+        << Step([](Scene& s) { s.content.setY(-150); })
         << Step([](Scene& s) { s.content.setY(0); });
     QTest::newRow("in the list, left of its clipped edge")
         << Step([](Scene& s) {
