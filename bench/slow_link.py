@@ -16,7 +16,8 @@ log and ends. The link:
 
 The service names itself in picture addresses; its address is rewritten to the link's in
 everything the service sends (both are 127.0.0.1 with a five-digit port, so lengths are kept), so
-the pictures cross the link too.
+the pictures cross the link too. A gzip answer is unpacked for that and packed again, its
+Content-Length set to the new size.
 
 The log has one line per connection and one per request, times in milliseconds since the Unix
 epoch (float):
@@ -24,6 +25,7 @@ epoch (float):
     request <id> <connection> <method> <path> <left the app> <last byte of its answer at the app> <answer bytes>
 """
 import asyncio
+import gzip
 import os
 import re
 import signal
@@ -167,36 +169,60 @@ class Link:
             queue.put_nowait(None)
             await task
 
-    def held_back(self, data):
-        """How many bytes at the end of <data> could begin the service's address."""
-        base = self.upstream_base
-        for size in range(min(len(base) - 1, len(data)), 0, -1):
-            if base.startswith(data[-size:]):
-                return size
-        return 0
+    def rewrite(self, head, body):
+        """One answer of the service with the link's address in place of the service's."""
+        head = head.replace(self.upstream_base, self.own_base)
+        if header(head, b"content-encoding").lower() == b"gzip":
+            plain = gzip.decompress(body).replace(self.upstream_base, self.own_base)
+            body = gzip.compress(plain, compresslevel=6)
+            head = CONTENT_LENGTH.sub(b"\\g<1>%d\r\n" % len(body), head, count=1)
+        else:
+            body = body.replace(self.upstream_base, self.own_base)
+        return head + body
 
     async def pump_down(self, reader, up_reader, writer, state):
         queue, task = self.sender(writer)
-        carry = b""
         try:
             while True:
-                data = await up_reader.read(4096)
-                if not data:
+                # One whole answer at a time: its head, then as many bytes as it announces (all
+                # that follows when it announces none).
+                try:
+                    head = await up_reader.readuntil(b"\r\n\r\n")
+                except asyncio.IncompleteReadError as partial:
+                    head = partial.partial
+                if not head:
                     break
-                # An address split between two reads is still found: a tail that could begin one
-                # waits for the next read.
-                data = (carry + data).replace(self.upstream_base, self.own_base)
-                keep = self.held_back(data)
-                carry = data[len(data) - keep:]
-                data = data[: len(data) - keep]
-                if data:
-                    when = self.down.arrival(len(data), now_ms())
-                    queue.put_nowait((when, data, state["current"]))
-            if carry:
-                queue.put_nowait((self.down.arrival(len(carry), now_ms()), carry, state["current"]))
+                length = header(head, b"content-length")
+                if not head.endswith(b"\r\n\r\n"):
+                    body = b""
+                elif length:
+                    body = await up_reader.readexactly(int(length))
+                else:
+                    body = await up_reader.read()
+                data = self.rewrite(head, body)
+                request = state["current"]
+                for start in range(0, len(data), 4096):
+                    piece = data[start : start + 4096]
+                    queue.put_nowait((self.down.arrival(len(piece), now_ms()), piece, request))
+                if not length and head.endswith(b"\r\n\r\n"):
+                    break
+        except (asyncio.IncompleteReadError, ConnectionError):
+            pass
         finally:
             queue.put_nowait(None)
             await task
+
+
+CONTENT_LENGTH = re.compile(rb"(?im)^(content-length:[ \t]*)\d+\r\n")
+
+
+def header(head, name):
+    """The value of the first header <name> (lower case) in an answer's head, or b""."""
+    for line in head.split(b"\r\n")[1:]:
+        key, _, value = line.partition(b":")
+        if key.strip().lower() == name:
+            return value.strip()
+    return b""
 
 
 def main():

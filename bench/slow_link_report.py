@@ -47,14 +47,16 @@ def main():
 
     last_picture = max((r["last"] for r in pictures), default=None)
     # Bytes that had arrived by the time the shell was loaded: an answer or a picture that was
-    # still arriving counts in proportion to its transfer so far (close enough for a summary).
+    # still arriving counts in proportion to its transfer so far (close enough for a summary),
+    # its first byte arriving no earlier than a round trip after its request left.
     def before_shell(items):
         total = 0
         for r in items:
+            first = min(r["left"] + rtt, r["last"])
             if r["last"] <= shell:
                 total += r["bytes"]
-            elif r["left"] < shell:
-                total += int(r["bytes"] * (shell - r["left"]) / max(1.0, r["last"] - r["left"]))
+            elif first < shell:
+                total += int(r["bytes"] * (shell - first) / max(1.0, r["last"] - first))
         return total
 
     figures = [

@@ -1,5 +1,6 @@
 #include "http_server.h"
 
+#include "answer_compression.h"
 #include "web_pages.h"
 
 #include <QElapsedTimer>
@@ -71,8 +72,22 @@ bool ServiceHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSoc
     QString action;
     const Answer a = answer(call, path, &action);
     QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(a.body, {{"Content-Type", a.contentType}, {"Cache-Control", "no-store"}},
-                    QHttpServerResponder::StatusCode(a.status));
+    // Text answers of some size go compressed to clients that ask for it; pictures are
+    // compressed already.
+    const bool text = !a.contentType.startsWith("image/");
+    const std::optional<QByteArray> packed =
+        text ? compressedAnswer(call.header("Accept-Encoding"), a.body) : std::nullopt;
+    if (packed) {
+        responder.write(*packed,
+                        {{"Content-Type", a.contentType},
+                         {"Content-Encoding", "gzip"},
+                         {"Vary", "Accept-Encoding"},
+                         {"Cache-Control", "no-store"}},
+                        QHttpServerResponder::StatusCode(a.status));
+    } else {
+        responder.write(a.body, {{"Content-Type", a.contentType}, {"Cache-Control", "no-store"}},
+                        QHttpServerResponder::StatusCode(a.status));
+    }
     logRequest(action, path, call.method, a.status, double(timer.nsecsElapsed()) / 1e6);
     return true;
 }

@@ -61,6 +61,9 @@ int main(int argc, char* argv[]) {
     if (instance.handOver(commandLine.appArguments, std::chrono::seconds(2)))
         return 0;
     instance.listen();
+    // The session begins before the window is made, so its connections' handshakes and reading
+    // the stored token overlap making it.
+    zawadio::beginSession();
 
     zawadio::registerDesktopServices();
     zawadio::PlatformServices::setNativeFileDialogs(zawadio::nativeFileDialogsExpected());

@@ -85,6 +85,7 @@ Answer ServiceClient::finish(QNetworkReply* reply) {
     }
     a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     a.raw = reply->readAll();
+    a.contentEncoding = reply->rawHeader("Content-Encoding");
     a.json = QJsonDocument::fromJson(a.raw).object();
     reply->deleteLater();
     return a;

@@ -40,6 +40,7 @@ struct Answer {
     int status = 0;
     QJsonObject json;
     QByteArray raw;
+    QByteArray contentEncoding;
 
     bool ok() const { return status == 200 && json.value(QStringLiteral("success")) == true; }
     QString text(const char* name) const { return json.value(QLatin1String(name)).toString(); }

@@ -10,6 +10,8 @@
 #include <QSslCertificate>
 #include <QTest>
 
+#include <zlib.h>
+
 namespace {
 
 const QString firstDay = QStringLiteral("2025-03-14");
@@ -19,6 +21,22 @@ QStringList ids(const QJsonArray& items) {
     for (const QJsonValue& v : items)
         out.append(v.toObject().value(QStringLiteral("id")).toString());
     return out;
+}
+
+// A whole gzip stream decompressed; empty when it is not one.
+QByteArray gunzip(const QByteArray& packed) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return {};
+    QByteArray out(1 << 20, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    stream.avail_in = uInt(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    out.resize(out.size() - qsizetype(stream.avail_out));
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.avail_in == 0 ? out : QByteArray();
 }
 
 } // namespace
@@ -61,6 +79,8 @@ private slots:
     void orgsSearchAndCategory_data();
     void orgsSearchAndCategory();
     void orgRecordAndPictures();
+    void largerAnswersCompressedWhenAsked_data();
+    void largerAnswersCompressedWhenAsked();
     void orgRefusals_data();
     void orgRefusals();
     void homeSummarisesTheService();
@@ -437,6 +457,55 @@ void DemoServiceTest::orgsSearchAndCategory() {
                  qPrintable(v.toObject().value(QStringLiteral("name")).toString()));
         if (!category.isEmpty())
             QCOMPARE(v.toObject().value(QStringLiteral("category")).toString(), category);
+    }
+}
+
+void DemoServiceTest::largerAnswersCompressedWhenAsked_data() {
+    QTest::addColumn<QByteArray>("acceptEncoding");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("compressed");
+
+    const QString orgs = QStringLiteral("api/app?action=orgs&type=charity");
+    QTest::newRow("list answer, gzip asked") << QByteArray("gzip") << orgs << true;
+    QTest::newRow("gzip among other codings")
+        << QByteArray("br;q=1.0, GZIP;q=0.5") << orgs << true;
+    QTest::newRow("gzip first of two codings")
+        << QByteArray("gzip, deflate") << QStringLiteral("api/app?action=events&when=upcoming")
+        << true;
+    QTest::newRow("gzip refused by its quality") << QByteArray("gzip;q=0") << orgs << false;
+    QTest::newRow("only identity accepted") << QByteArray("identity") << orgs << false;
+    QTest::newRow("small answer goes as it is")
+        << QByteArray("gzip") << QStringLiteral("api/app?action=fly") << false;
+    QTest::newRow("pictures are never compressed again")
+        << QByteArray("gzip") << QStringLiteral("img/logo/charity-101.png") << false;
+}
+
+// The service compresses a text answer of some size for a client that asks for gzip, and the
+// answer reads the same either way.
+void DemoServiceTest::largerAnswersCompressedWhenAsked() {
+    QFETCH(QByteArray, acceptEncoding);
+    QFETCH(QString, path);
+    QFETCH(bool, compressed);
+
+    ServiceClient client(m_service);
+    QVERIFY(client.hello().ok());
+    const QList<QPair<QByteArray, QByteArray>> plainHeaders = {
+        {"X-Zawa-Token", client.token.toUtf8()}, {"Accept-Encoding", "identity"}};
+    QList<QPair<QByteArray, QByteArray>> headers = plainHeaders;
+    headers.last().second = acceptEncoding;
+
+    const Answer plain = client.send("GET", path, {}, plainHeaders);
+    const Answer a = client.send("GET", path, {}, headers);
+    QVERIFY(plain.status != 0);
+    QCOMPARE(a.status, plain.status);
+    QVERIFY(plain.contentEncoding.isEmpty());
+    if (compressed) {
+        QCOMPARE(a.contentEncoding, QByteArray("gzip"));
+        QVERIFY(a.raw.size() < plain.raw.size() / 2);
+        QCOMPARE(gunzip(a.raw), plain.raw);
+    } else {
+        QVERIFY(a.contentEncoding.isEmpty());
+        QCOMPARE(a.raw, plain.raw);
     }
 }
 

@@ -69,6 +69,17 @@ Item {
             verify(findChild(image, "image").visible)
         }
 
+        // A picture out of sight is not asked for until it comes into sight.
+        function test_pictureOutOfSightWaits() {
+            const logo = logoOfSomeGroup()
+            const image = createTemporaryObject(netImage, root, { source: logo, y: root.height + 40 })
+            waitForRendering(root)
+            compare(findChild(image, "image").status, Image.Null)
+            compare(String(findChild(image, "image").source), "")
+            image.y = 10
+            tryVerify(function () { return image.loaded }, 10000)
+        }
+
         function test_placeholderStays_data() {
             return [
                 { tag: "missing picture", source: Service.baseUrl + "img/logo/group-none.png",

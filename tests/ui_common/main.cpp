@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
                            testClass<MessagesTest>, testClass<ApiLoaderTest>, testClass<ThemeTest>,
                            testClass<RecordListTest>, testClass<FileChoiceTest>,
                            testClass<ShapedPictureTest>, testClass<GradientCardTest>,
-                           testClass<RoundedSurfaceTest>, testClass<ImageNetworkTest>});
+                           testClass<RoundedSurfaceTest>, testClass<ImageNetworkTest>,
+                           testClass<PictureTurnTest>});
 }

@@ -136,6 +136,14 @@ private slots:
     void answerStillArrivingOutlivesKeptBytes();
 };
 
+class PictureTurnTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void dueOnceInSight_data();
+    void dueOnceInSight();
+};
+
 class RoundedSurfaceTest : public QObject {
     Q_OBJECT
 private slots:

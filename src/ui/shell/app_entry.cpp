@@ -2,6 +2,8 @@
 
 #include "app_state/app_state.h"
 #include "common/data/back_online.h"
+#include "common/data/image_network.h"
+#include "common/data/picture_turn.h"
 #include "shell/app_links.h"
 #include "shell/engine_setup.h"
 #include "navigation/desktop_alerts.h"
@@ -30,19 +32,33 @@ namespace {
 // first loads of home, the directory and the events leave together.
 constexpr int startConnections = 3;
 
+// The application state whose session has begun, so it begins once.
+const AppState* sessionBegunFor = nullptr;
+
 } // namespace
+
+void beginSession() {
+    AppState& state = app();
+    if (sessionBegunFor == &state)
+        return;
+    sessionBegunFor = &state;
+    state.api().openConnections(startConnections);
+    state.runStart();
+}
 
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
     QPointer<QQuickView> guard(view);
     AppState& state = app();
-    // The session starts while the window is made: the service's connections open now (on a
-    // slow link a new connection costs round trips of handshakes before its first request), and
-    // the stored language and token are read while the root is made, so `hello` can leave as
-    // soon as they are known rather than after the first frame, which holds the event loop. The
-    // root shows whatever the start has reached by the time it exists.
-    state.api().openConnections(startConnections);
-    state.runStart();
+    // The session has begun already when the host began it before making the window; otherwise
+    // it begins now, before the root is made. The root shows whatever the start has reached by
+    // the time it exists.
+    beginSession();
     prepareEngine(*view->engine());
+    // The pictures' own connections open now too, and the pictures wait until the shell is on
+    // the screen with its first answers: at a few hundred kbit/s, pictures asked for earlier
+    // would share the link with `me` and the tabs' first loads.
+    openPictureConnections(*view->engine(), state.api().baseUrl());
+    PictureTurn::holdAll();
 
     co_await state.loadTheme();
     if (!guard)
@@ -54,7 +70,10 @@ QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments) {
     keepPlacement(view, state.store());
 
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    whenShellLoaded(view, &releaseHeapHeadroom);
+    whenShellLoaded(view, [] {
+        releaseHeapHeadroom();
+        PictureTurn::releaseAll();
+    });
     view->setSource(QUrl(QString::fromLatin1(rootAddress)));
     if (view->status() != QQuickView::Ready || !view->rootObject()) {
         for (const QQmlError& error : view->errors())

@@ -19,10 +19,18 @@ void prepareProcess();
 // waits for the work where it needs it.
 void prepareApplication();
 
+// Opens the service's connections and starts the session (stored language and token, then the
+// start's requests) without waiting for it. On a slow link a new connection costs round trips of
+// handshakes before its first request, so the host calls this as soon as it knows that it runs
+// the app, before it makes its window: the handshakes and reading the stored token then overlap
+// making the window, and the first request can leave once the event loop runs. Does nothing
+// when the session of this application state has begun already.
+void beginSession();
+
 // The app's entry point. The host has created the view (hidden, titled "Zawadio") with its
 // engine and registered the platform services; the entry point takes the application state,
-// opens the service's connections and starts the session without waiting for it, waits for the
-// stored theme and puts the root `ZawadioApp` into the view. Gives false when the root cannot be created. The command-line
+// begins the session if the host has not, waits for the stored theme and puts the root
+// `ZawadioApp` into the view. Gives false when the root cannot be created. The command-line
 // arguments are links (`zawadio://charity/12`, a donation link of the service): their pages open
 // once the session has started.
 QCoro::Task<bool> appMain(QQuickView* view, QStringList arguments);

@@ -46,12 +46,18 @@ Item {
         }
     }
 
+    // Pictures that can be seen are asked for first; the others once they come into sight.
+    PictureTurn {
+        id: turn
+        anchors.fill: parent
+    }
+
     Image {
         id: image
         objectName: "image"
         anchors.fill: parent
         // Only web addresses are fetched; anything else keeps the placeholder.
-        source: netImage.source.length <= netImage.longestAddress
+        source: turn.due && netImage.source.length <= netImage.longestAddress
                 && /^https?:\/\//i.test(netImage.source) ? netImage.source : ""
         visible: netImage.loaded && !netImage.rounded
         asynchronous: true

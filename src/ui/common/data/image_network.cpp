@@ -1,9 +1,12 @@
 #include "common/data/image_network.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QThread>
 
 #include <chrono>
@@ -46,7 +49,48 @@ protected:
     }
 };
 
+// Opens `count` connections of `manager` to `origin`. The request is the one
+// QNetworkAccessManager::connectToHost makes, with the settings of the picture requests (Qt's
+// defaults), so the pictures can use the connections it opens.
+void openConnections(QNetworkAccessManager* manager, const QUrl& origin, int count) {
+    const bool secure = origin.scheme() == QLatin1String("https");
+    QUrl url;
+    url.setScheme(secure ? QStringLiteral("preconnect-https") : QStringLiteral("preconnect-http"));
+    url.setHost(origin.host());
+    url.setPort(origin.port(secure ? 443 : 80));
+    const QNetworkRequest request(url);
+    for (int i = 0; i < count; ++i) {
+        QNetworkReply* reply = manager->get(request);
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+}
+
+// A picture of one transparent pixel, given in its address: loading it asynchronously makes the
+// engine's picture thread and its network access without a byte on the network.
+constexpr char warmUpPicture[] =
+    "import QtQuick\n"
+    "Image { asynchronous: true; source: \"data:image/png;base64,"
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=\" }";
+
 } // namespace
+
+void ImageNetworkFactory::openConnectionsTo(const QUrl& address, int count) {
+    const QMutexLocker lock(&m_mutex);
+    m_warmOrigin = address;
+    m_warmCount = count;
+}
+
+void openPictureConnections(QQmlEngine& engine, const QUrl& service) {
+    auto* factory = dynamic_cast<ImageNetworkFactory*>(engine.networkAccessManagerFactory());
+    if (!factory || !service.isValid())
+        return;
+    factory->openConnectionsTo(service, pictureConnections);
+    QQmlComponent component(&engine);
+    component.setData(warmUpPicture, QUrl());
+    // One pixel, kept with the engine: deleted while loading it would cancel its load.
+    if (QObject* picture = component.create())
+        picture->setParent(&engine);
+}
 
 QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent) {
     // The engine fetches, decodes and scales network pictures on a thread of its own and asks
@@ -55,7 +99,8 @@ QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent) {
     // priority it gives way to them, so scrolling and the first screens go first and pictures
     // fill in a moment later (never waiting for other programs to leave the processor idle).
     const QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() != application->thread())
+    const bool pictureThread = application && QThread::currentThread() != application->thread();
+    if (pictureThread)
         lowerCurrentThreadPriority();
 
     auto* manager = new PictureNetwork(parent);
@@ -63,6 +108,11 @@ QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent) {
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     manager->setTransferTimeout(int(imageTransferTimeout.count()));
     manager->setStrictTransportSecurityEnabled(true);
+    if (pictureThread) {
+        const QMutexLocker lock(&m_mutex);
+        if (m_warmCount > 0 && m_warmOrigin.isValid())
+            openConnections(manager, m_warmOrigin, m_warmCount);
+    }
     return manager;
 }
 
