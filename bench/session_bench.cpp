@@ -14,7 +14,7 @@
 #include "app_window.h"
 #include "async/fire_and_forget.h"
 #include "common/data/record_list.h"
-#include "event_screens/events_controller.h"
+#include "event_screens/event_directory.h"
 #include "navigation/navigator.h"
 #include "org_screens/org_directory.h"
 #include "org_screens/org_page.h"
@@ -293,9 +293,9 @@ public:
         return directory;
     }
 
-    zawadio::EventsController* events() {
+    zawadio::EventDirectory* events() {
         auto* events =
-            tabScreen("eventsScreen")->property("controller").value<zawadio::EventsController*>();
+            tabScreen("eventsScreen")->property("controller").value<zawadio::EventDirectory*>();
         if (!events)
             fail("the events are missing");
         return events;
@@ -500,7 +500,7 @@ public:
         for (int page = 2; page <= 20; ++page) {
             if (!orgs->more())
                 fail("the directory has fewer than 20 pages");
-            orgs->loadMore();
+            orgs->showMore();
             waitFor([&] { return !orgs->loading() && orgs->page() == page; },
                     "a directory page did not arrive");
         }
@@ -518,10 +518,10 @@ public:
     int scrollEvents() {
         waitForShell();
         showTab(2);
-        zawadio::EventsController* events = this->events();
+        zawadio::EventDirectory* events = this->events();
         while (events->more()) {
             const int page = events->page();
-            events->loadMore();
+            events->showMore();
             waitFor([&] { return !events->loading() && events->page() == page + 1; },
                     "an events page did not arrive");
         }

@@ -109,8 +109,8 @@ void ListTest::reloadAfterMarkingSendsNoSecondMark() {
     QVERIFY(!NotificationsController::isRead(recordAt(*list, 0)));
 
     script(listAction, {200, notificationsAnswer(true)});
-    list->loader()->reload();
-    QTRY_VERIFY(!list->loader()->reloading());
+    list->loader()->refresh();
+    QTRY_VERIFY(!list->loader()->refreshing());
     QCOMPARE(actions(), (QStringList{listAction, markAction, listAction}));
     QVERIFY(NotificationsController::isRead(recordAt(*list, 0)));
 }

@@ -44,11 +44,11 @@ void MyEventsController::open(const QJsonObject& event) {
 
 namespace {
 
-// Waits for the organisation's page to close, then reloads the list if it is still there.
-QCoro::Task<> openThenReload(QString type, QString id, QPointer<ApiLoader> list) {
+// Waits for the organisation's page to close, then refreshes the list if it is still there.
+QCoro::Task<> openThenRefresh(QString type, QString id, QPointer<ApiLoader> list) {
     co_await openOrg(std::move(type), std::move(id));
     if (list)
-        list->reload();
+        list->refresh();
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void MyOrgsController::open(const QJsonObject& org) {
     const auto type = records::nonEmptyText(org, QStringLiteral("type"));
     const auto id = records::nonEmptyText(org, QStringLiteral("id"));
     if (type && id)
-        fireAndForget(openThenReload(*type, *id, QPointer<ApiLoader>(loader())));
+        fireAndForget(openThenRefresh(*type, *id, QPointer<ApiLoader>(loader())));
 }
 
 } // namespace zawadio
