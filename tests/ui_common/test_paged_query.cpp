@@ -23,8 +23,8 @@ namespace {
 
 const QString shelfAction = QStringLiteral("shelf");
 
-// Time for answers already sent on the loopback to reach the pager.
-constexpr std::chrono::milliseconds settle{40};
+// Time for a search delay of 1 ms to pass and the load it starts to go out.
+constexpr std::chrono::milliseconds settle{20};
 
 // A list type like the directory and the events tab: one choice (`kind`) before the page.
 class Shelf : public PagedQuery {
@@ -95,6 +95,13 @@ private slots:
         app().signedOut();
     }
 
+    // An answer a failed row kept back would reach the next row's list.
+    void cleanup() {
+        if (service().heldCount() > 0)
+            service().releaseHeld();
+        QTest::qWait(int(settle.count()));
+    }
+
     void answersFollowWhatTheUserDidLast_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("shown");
@@ -141,7 +148,7 @@ private slots:
             << "all-1, all-2" << records << ""
             << QStringList{"kind=all&page=1", "kind=all&page=2", "kind=all&page=2"} << 1;
         QTest::newRow("session change: an overtaken answer is not asked again")
-            << QStringList{"start", "hold", "more", "search:kwaya", "signIn", "release"}
+            << QStringList{"start", "hold", "more", "signIn", "search:kwaya", "release"}
             << "kwaya-1" << records << ""
             << QStringList{"kind=all&page=1", "kind=all&page=2", "kind=all&page=1&q=kwaya"} << 2;
         QTest::newRow("a failed first page shows the failure")
@@ -196,6 +203,7 @@ private slots:
         Shelf shelf;
         shelf.setSearchDelay(1ms);
         QSignalSpy resets(shelf.records(), &QAbstractItemModel::modelReset);
+        bool started = false;
         for (const QString& step : steps) {
             const QString verb = step.section(u':', 0, 0);
             const QString argument = step.section(u':', 1);
@@ -204,9 +212,10 @@ private slots:
                 shelf.editSearch(argument);
                 continue;
             }
-            if (verb == QLatin1String("start"))
+            if (verb == QLatin1String("start")) {
+                started = true;
                 shelf.start();
-            else if (verb == QLatin1String("more"))
+            } else if (verb == QLatin1String("more"))
                 shelf.showMore();
             else if (verb == QLatin1String("refresh"))
                 shelf.refresh();
@@ -228,7 +237,9 @@ private slots:
                 app().signedOut();
             else if (verb != QLatin1String("wait"))
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            // A step ends once its answer has been handled, or is kept back by the service.
             QTest::qWait(int(settle.count()));
+            QTRY_VERIFY(!started || !shelf.loading() || service().heldCount() > 0);
         }
         QTRY_VERIFY(!shelf.loading());
         QCOMPARE(service().heldCount(), 0);

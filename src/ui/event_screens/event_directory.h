@@ -10,7 +10,7 @@ namespace zawadio {
 // The events tab: the upcoming or past events, narrowed by a search text, a page at a time (the
 // paging, the search and which answers count are the pager's). "Show more" is the list's footer,
 // not a cell.
-class EventDirectory : public PagedQuery {
+class EventDirectory : public zawadio::PagedQuery {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString when READ when WRITE setWhen NOTIFY changed)

@@ -14,7 +14,7 @@ namespace zawadio {
 //
 // It starts with the type of `Orgs.startType` and follows that value while it lives. Its records
 // end in the "Show more" cell while more pages follow.
-class OrgDirectory : public PagedQuery {
+class OrgDirectory : public zawadio::PagedQuery {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString type READ type NOTIFY changed)
