@@ -52,9 +52,9 @@ Item {
             view.positionViewAtEnd()
         startedAt = Date.now()
         if (page === 1)
-            screen.directory.reload()
+            screen.directory.refresh()
         else
-            screen.directory.loadMore()
+            screen.directory.showMore()
     }
 
     Timer {

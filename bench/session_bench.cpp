@@ -13,7 +13,7 @@
 #include "app_window.h"
 #include "async/fire_and_forget.h"
 #include "common/data/record_list.h"
-#include "event_screens/events_controller.h"
+#include "event_screens/event_directory.h"
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
 #include "navigation/tabs.h"
@@ -294,9 +294,9 @@ public:
         return directory;
     }
 
-    zawadio::EventsController* events() {
+    zawadio::EventDirectory* events() {
         auto* events =
-            tabScreen("eventsScreen")->property("controller").value<zawadio::EventsController*>();
+            tabScreen("eventsScreen")->property("controller").value<zawadio::EventDirectory*>();
         if (!events)
             fail("the events are missing");
         return events;
@@ -501,7 +501,7 @@ public:
         for (int page = 2; page <= 20; ++page) {
             if (!orgs->more())
                 fail("the directory has fewer than 20 pages");
-            orgs->loadMore();
+            orgs->showMore();
             waitFor([&] { return !orgs->loading() && orgs->page() == page; },
                     "a directory page did not arrive");
         }
@@ -519,10 +519,10 @@ public:
     int scrollEvents() {
         waitForShell();
         showTab(2);
-        zawadio::EventsController* events = this->events();
+        zawadio::EventDirectory* events = this->events();
         while (events->more()) {
             const int page = events->page();
-            events->loadMore();
+            events->showMore();
             waitFor([&] { return !events->loading() && events->page() == page + 1; },
                     "an events page did not arrive");
         }

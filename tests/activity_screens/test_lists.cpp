@@ -111,8 +111,8 @@ void ListTest::reloadAfterMarkingSendsNoSecondMark() {
     QVERIFY(!shownAt<records::Notification>(*list, 0).isRead);
 
     script(listAction, {200, notificationsAnswer(true)});
-    list->loader()->reload();
-    QTRY_VERIFY(!list->loader()->reloading());
+    list->loader()->refresh();
+    QTRY_VERIFY(!list->loader()->refreshing());
     QCOMPARE(actions(), (QStringList{listAction, markAction, listAction}));
     QVERIFY(shownAt<records::Notification>(*list, 0).isRead);
 }

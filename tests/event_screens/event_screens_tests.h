@@ -3,18 +3,12 @@
 #include <QObject>
 
 // The test classes of the event screens, run one after the other by main.cpp.
-class EventsControllerTest : public QObject {
+class EventDirectoryTest : public QObject {
     Q_OBJECT
 private slots:
     void firstRequestIsUpcomingPageOne();
-    void searchWaitsForTheLastEdit_data();
-    void searchWaitsForTheLastEdit();
     void segmentSwitchKeepsListUntilFirstPageArrives();
-    void showMoreAppendsAndRefreshReplaces();
-    void failureOnPageTwoKeepsTheItems();
-    void failureOnFirstPageShowsErrorUntilRetry();
     void answerWithoutItemsIsAnEmptyPage();
-    void answerAfterControllerIsGoneIsDropped();
 };
 
 class EventPageTest : public QObject {

@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     // The texts of these tests are the English ones.
     return runTestClasses(argc, argv, service().baseUrl(), QStringLiteral("en"),
-                          {testClass<EventsControllerTest>, testClass<EventPageTest>});
+                          {testClass<EventDirectoryTest>, testClass<EventPageTest>});
 }

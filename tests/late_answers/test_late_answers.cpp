@@ -4,7 +4,7 @@
 // signed-in user of the application state, and an organisation's page.
 
 #include "app_state/app_state.h"
-#include "event_screens/events_controller.h"
+#include "event_screens/event_directory.h"
 #include "home_screen/home_controller.h"
 #include "org_screens/org_page.h"
 #include "support/service_fixture.h"
@@ -85,14 +85,14 @@ public:
             service().releaseHeld();
         } else if (verb == QLatin1String("events")) {
             if (!m_events) {
-                m_events = std::make_unique<EventsController>();
+                m_events = std::make_unique<EventDirectory>();
                 m_events->setSearchDelay(1ms);
                 m_events->start();
             }
             if (argument == QLatin1String("past"))
                 m_events->setWhen(QStringLiteral("past"));
             else if (argument == QLatin1String("more"))
-                m_events->loadMore();
+                m_events->showMore();
             else if (argument == QLatin1String("refresh"))
                 m_events->refresh();
             else if (argument.startsWith(QLatin1String("search=")))
@@ -114,8 +114,8 @@ public:
                 m_org->setId(QStringLiteral("7"));
                 m_org->start();
             }
-            if (argument == QLatin1String("reload"))
-                m_org->loader()->reload();
+            if (argument == QLatin1String("refresh"))
+                m_org->loader()->refresh();
             else if (argument == QLatin1String("join"))
                 m_org->join();
         } else {
@@ -157,7 +157,7 @@ public:
 
 private:
     ServiceState& m_service;
-    std::unique_ptr<EventsController> m_events;
+    std::unique_ptr<EventDirectory> m_events;
     std::unique_ptr<HomeController> m_home;
     std::unique_ptr<OrgPage> m_org;
 };
@@ -197,7 +197,7 @@ private slots:
             << QStringList{"hold:me", "homeRefresh", "signIn", "release"} << "user"
             << "Asha, unread 2";
         QTest::newRow("the organisation from before a join")
-            << QStringList{"signIn", "org", "hold:org", "org:reload", "org:join", "release"}
+            << QStringList{"signIn", "org", "hold:org", "org:refresh", "org:join", "release"}
             << "org"
             << "Member";
         // The answer the user still waits for is taken, however late.

@@ -9,16 +9,10 @@ private slots:
     void init();
     void cleanup();
     void firstPageOfTheStartType();
-    void burstOfTypingSendsOneTrimmedSearch();
-    void clearingTheFieldSearchesWithoutText();
     void typeSwitchKeepsTextAndEmptiesCategory();
-    void furtherPageIsAppendedWithoutRebuilding();
-    void failedShowMoreKeepsItemsAndAsksSamePageAgain();
-    void failedFirstLoadShowsErrorUntilRetried();
     void categoryRowNeedsTwoCategories_data();
     void categoryRowNeedsTwoCategories();
     void followsStartTypeFromHome();
-    void answerOfSupersededSearchIsDropped();
 };
 
 class OrgPageTest : public QObject {

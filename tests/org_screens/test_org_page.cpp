@@ -334,9 +334,9 @@ void OrgPageTest::failedLoadThenRetry() {
     service().setHandler([](const RecordedRequest&) {
         return Answer::json(500, {{"success", false}});
     });
-    page.loader()->reload();
-    QVERIFY(page.loader()->reloading());
-    QTRY_VERIFY(!page.loader()->reloading());
+    page.loader()->refresh();
+    QVERIFY(page.loader()->refreshing());
+    QTRY_VERIFY(!page.loader()->refreshing());
     QVERIFY(page.hasAnswer());
     QCOMPARE(page.name(), QStringLiteral("Vijana Moshi"));
 }

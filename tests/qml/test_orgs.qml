@@ -90,7 +90,7 @@ Item {
             keyClick(Qt.Key_A)
             keyClick(Qt.Key_J)
             keyClick(Qt.Key_I)
-            tryCompare(directory, "query", "maji", 3000)
+            tryCompare(directory, "searchText", "maji", 3000)
             tryVerify(function () { return !directory.loading })
             verify(directory.records.recordCount > 0)
 
@@ -100,7 +100,7 @@ Item {
             compare(field.text, "maji")
             mouseClick(findChild(screen, "clearSearch"))
             compare(field.text, "")
-            tryCompare(directory, "query", "", 3000)
+            tryCompare(directory, "searchText", "", 3000)
             tryVerify(function () { return !directory.loading && directory.records.recordCount > 0 })
             mouseClick(findChild(screen, "charitySegment"))
             tryVerify(function () { return directory.type === "charity" && !directory.loading })

@@ -106,15 +106,15 @@ void ApiLoaderTest::reloadKeepsContentWhenItFails() {
     service.last().succeed(firstAnswer);
     QTRY_COMPARE(loader.status(), ApiLoader::Status::Content);
 
-    QSignalSpy reloaded(&loader, &ApiLoader::reloaded);
-    loader.reload();
-    QVERIFY(loader.reloading());
+    QSignalSpy refreshed(&loader, &ApiLoader::refreshed);
+    loader.refresh();
+    QVERIFY(loader.refreshing());
     QCOMPARE(loader.status(), ApiLoader::Status::Content);
     QCOMPARE(service.callCount(), 2);
 
     service.last().fail(QStringLiteral("No connection. Check your internet."));
-    QTRY_COMPARE(reloaded.size(), 1);
-    QVERIFY(!loader.reloading());
+    QTRY_COMPARE(refreshed.size(), 1);
+    QVERIFY(!loader.refreshing());
     QCOMPARE(loader.status(), ApiLoader::Status::Content);
     QCOMPARE(loader.answer(), firstAnswer);
 }
@@ -126,14 +126,14 @@ void ApiLoaderTest::reloadReplacesAnswerAndCanBeAwaited() {
     service.last().succeed(firstAnswer);
     QTRY_COMPARE(loader.status(), ApiLoader::Status::Content);
 
-    QCoro::Task<> reload = loader.reloadTask();
+    QCoro::Task<> reload = loader.refreshTask();
     QVERIFY(!reload.isReady());
     QCOMPARE(loader.answer(), firstAnswer);
 
     service.last().succeed(secondAnswer);
     QCoro::waitFor(reload);
     QCOMPARE(loader.answer(), secondAnswer);
-    QVERIFY(!loader.reloading());
+    QVERIFY(!loader.refreshing());
 }
 
 void ApiLoaderTest::loadsOncePerCreation() {
@@ -214,9 +214,9 @@ void ApiLoaderTest::patchChangesOnlyAHeldAnswer() {
         QTRY_COMPARE(loader.status(), ApiLoader::Status::Failed);
     }
     if (held == QLatin1String("answer, reload failed")) {
-        loader.reload();
+        loader.refresh();
         service.last().fail(QStringLiteral("Server error"));
-        QTRY_VERIFY(!loader.reloading());
+        QTRY_VERIFY(!loader.refreshing());
     }
     const ApiLoader::Status status = loader.status();
     const qsizetype calls = service.callCount();
@@ -234,13 +234,13 @@ void ApiLoaderTest::patchChangesOnlyAHeldAnswer() {
         return;
 
     // A load the screen asks for replaces the patched answer, without the reload indicator.
-    QSignalSpy reloading(&loader, &ApiLoader::reloadingChanged);
+    QSignalSpy refreshing(&loader, &ApiLoader::refreshingChanged);
     QCoro::Task<> load = loader.load();
     QCOMPARE(service.callCount(), calls + 1);
     service.last().succeed(secondAnswer);
     QCoro::waitFor(load);
     QCOMPARE(loader.answer(), secondAnswer);
-    QCOMPARE(reloading.size(), 0);
+    QCOMPARE(refreshing.size(), 0);
 }
 
 void ApiLoaderTest::lateAnswerForDeletedLoaderChangesNothing() {

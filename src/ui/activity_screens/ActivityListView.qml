@@ -3,64 +3,40 @@ import QtQuick.Controls.Material
 import Zawadio
 
 // The body of an activity screen: loading, the failure with "Try again", the empty view (with an
-// optional button), or the rows at most 760 wide in the middle. A list with rows is loaded again
-// by pulling it down or with F5; the empty view is not.
+// optional button), or the rows at most 760 wide in the middle. A list with rows is refreshed by
+// pulling it down or with F5; the empty view is not: the service's answer is the whole list.
 //     ActivityListView { list: controller; emptyText: ...; emptySymbol: ...
 //                        delegate: SomeTile { required property var record; x: view.rowX;
 //                                             width: view.rowWidth; ... } }
-Item {
+ListStateView {
     id: view
 
     property ActivityList list
     property Component delegate
     // Rows above the list's items (a summary card), scrolling with them.
     property Component header
-    property string emptyText
-    property string emptySymbol
-    property Component emptyButton
     property real spacing: 10
     readonly property alias listView: listView
     readonly property real rowWidth: Math.min(width, 760) - 32
     readonly property real rowX: (width - rowWidth) / 2
 
-    readonly property int shown: list ? list.view : ListState.Loading
-    readonly property bool showsRows: shown === ListState.Records
-
-    LoadingView {
-        anchors.fill: parent
-        visible: view.shown === ListState.Loading
-    }
-
-    ErrorView {
-        objectName: "errorView"
-        anchors.fill: parent
-        visible: view.shown === ListState.Error
-        message: view.list ? view.list.loader.error : ""
-        onRetry: view.list.loader.retry()
-    }
-
-    EmptyView {
-        objectName: "emptyView"
-        anchors.fill: parent
-        visible: view.shown === ListState.Empty
-        text: view.emptyText
-        symbol: view.emptySymbol
-
-        Loader {
-            sourceComponent: view.emptyButton
-        }
-    }
+    shown: list ? list.view : ListState.Loading
+    error: list ? list.loader.error : ""
+    refreshing: list !== null && list.loader.refreshing
+    flickable: listView
+    refreshWithoutRecords: false
+    onRetry: list.loader.retry()
+    onRefresh: list.loader.refresh()
 
     ListView {
         id: listView
         objectName: "activityList"
         anchors.fill: parent
-        visible: view.showsRows
         clip: true
         spacing: view.spacing
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
-        model: view.showsRows ? view.list.records : null
+        model: view.showsRecords ? view.list.records : null
         delegate: view.delegate
         header: Item {
             width: listView.width
@@ -86,17 +62,5 @@ Item {
         function reveal(index) {
             positionViewAtIndex(index, ListView.Contain)
         }
-    }
-
-    PullToRefresh {
-        flickable: listView
-        refreshing: view.list !== null && view.list.loader.reloading
-        onRefresh: view.list.loader.reload()
-    }
-
-    Shortcut {
-        sequences: [StandardKey.Refresh]
-        enabled: view.enabled && view.showsRows
-        onActivated: view.list.loader.reload()
     }
 }

@@ -23,7 +23,7 @@ Page {
 
         TextButton {
             objectName: "exportButton"
-            visible: body.showsRows
+            visible: body.showsRecords
             text: App.t("export_donations")
             icon.source: "qrc:/Zawadio/icons/download.svg"
             icon.color: Theme.primary
@@ -41,7 +41,7 @@ Page {
         list: controller
         emptyText: App.t("no_donations")
         emptySymbol: "heart_outline"
-        emptyButton: FilledButton {
+        emptyAction: FilledButton {
             objectName: "findCharityButton"
             text: App.t("find_charity")
             onClicked: controller.findCharity(page)

@@ -46,11 +46,11 @@ void MyEventsController::open(const records::EventSummary& event) {
 
 namespace {
 
-// Waits for the organisation's page to close, then reloads the list if it is still there.
-QCoro::Task<> openThenReload(QString type, QString id, QPointer<ApiLoader> list) {
+// Waits for the organisation's page to close, then refreshes the list if it is still there.
+QCoro::Task<> openThenRefresh(QString type, QString id, QPointer<ApiLoader> list) {
     co_await openOrg(std::move(type), std::move(id));
     if (list)
-        list->reload();
+        list->refresh();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ MyOrgsController::MyOrgsController(QObject* parent)
 
 void MyOrgsController::open(const records::OrgSummary& org) {
     if (!org.type.isEmpty() && !org.id.isEmpty())
-        fireAndForget(openThenReload(org.type, org.id, QPointer<ApiLoader>(loader())));
+        fireAndForget(openThenRefresh(org.type, org.id, QPointer<ApiLoader>(loader())));
 }
 
 } // namespace zawadio

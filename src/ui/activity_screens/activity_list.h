@@ -24,7 +24,7 @@ class ActivityList : public QObject {
     QML_UNCREATABLE("Each activity screen has its own list")
     Q_PROPERTY(zawadio::ApiLoader* loader READ loader CONSTANT)
     Q_PROPERTY(zawadio::RecordList* records READ records CONSTANT)
-    // The empty view (an answer that lists nothing) is not pulled to reload.
+    // The empty view (an answer that lists nothing) is not pulled to refresh.
     Q_PROPERTY(zawadio::ListState::View view READ view NOTIFY changed)
 
 public:
@@ -48,7 +48,7 @@ private:
 
     ApiLoader* m_loader;
     RecordList m_records;
-    // The answer whose items are shown: a failed reload or a retry leaves the cells as they are.
+    // The answer whose items are shown: a failed refresh or a retry leaves the cells as they are.
     std::optional<QJsonObject> m_shownAnswer;
 };
 

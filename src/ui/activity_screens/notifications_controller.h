@@ -7,7 +7,7 @@
 
 namespace zawadio {
 
-// The user's notifications. Every load (opening, retry, pull to reload) fetches the list and,
+// The user's notifications. Every load (opening, retry, pull to refresh) fetches the list and,
 // while the unread counter is above 0, marks everything read on the service without waiting:
 // when that succeeds the counter becomes 0 and the bell's badge goes; a failure is ignored and
 // the next load tries again. The rows keep the `read` flags they arrived with.

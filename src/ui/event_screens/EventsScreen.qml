@@ -29,7 +29,7 @@ Page {
         }
     }
 
-    EventsController {
+    EventDirectory {
         id: controller
     }
 
@@ -82,101 +82,79 @@ Page {
                         onTextEdited: controller.editSearch(text)
                     }
 
-                    ListView {
-                        id: list
-                        objectName: "eventList"
+                    ListStateView {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        clip: true
-                        flickableDirection: Flickable.VerticalFlick
-                        boundsBehavior: Flickable.DragAndOvershootBounds
-                        spacing: 10
-                        // Tiles for about a screenful ahead are made between frames while the
-                        // list is idle, so a quick scroll seldom stops to make one mid-frame.
-                        cacheBuffer: 1200
-                        model: controller.records
-                        ScrollBar.vertical: ScrollBar {}
+                        shown: controller.view
+                        error: controller.error
+                        emptyText: controller.emptyText
+                        emptySymbol: controller.searchText !== "" ? "search_off" : "event_busy"
+                        refreshing: controller.refreshing
+                        flickable: list
+                        refreshKeyEnabled: Tabs.current === 2 && Navigator.depth === 0
+                        onRetry: controller.retry()
+                        onRefresh: controller.refresh()
 
-                        FocusInSight {
-                            flickable: list
-                        }
-                        // Rows made after the footer would come after "Show more" in the Tab order.
-                        function footerLast() {
-                            if (footerItem)
-                                FocusOrder.moveToEnd(footerItem)
-                        }
+                        ListView {
+                            id: list
+                            objectName: "eventList"
+                            anchors.fill: parent
+                            clip: true
+                            flickableDirection: Flickable.VerticalFlick
+                            boundsBehavior: Flickable.DragAndOvershootBounds
+                            spacing: 10
+                            // Tiles for about a screenful ahead are made between frames while the
+                            // list is idle, so a quick scroll seldom stops to make one mid-frame.
+                            cacheBuffer: 1200
+                            model: controller.records
+                            ScrollBar.vertical: ScrollBar {}
 
-                        // The error, loading and empty views sit in the list, so pulling them refreshes.
-                        header: Item {
-                            width: list.width
-                            height: controller.view === ListState.Records ? 4 : list.height
-
-                            ErrorView {
-                                objectName: "eventsError"
-                                anchors.fill: parent
-                                visible: controller.view === ListState.Error
-                                message: controller.error
-                                onRetry: controller.retry()
+                            FocusInSight {
+                                flickable: list
                             }
-                            LoadingView {
-                                anchors.fill: parent
-                                visible: controller.view === ListState.Loading
+                            // Rows made after the footer would come after "Show more" in the Tab
+                            // order.
+                            function footerLast() {
+                                if (footerItem)
+                                    FocusOrder.moveToEnd(footerItem)
                             }
-                            EmptyView {
-                                objectName: "eventsEmpty"
-                                anchors.fill: parent
-                                visible: controller.view === ListState.Empty
-                                text: controller.emptyText
-                                symbol: controller.searchText !== "" ? "search_off" : "event_busy"
+
+                            header: Item {
+                                width: list.width
+                                height: 4
                             }
-                        }
 
-                        delegate: EventTile {
-                            objectName: "listedEvent"
-                            required property eventSummary record
-                            event: record
-                            x: 16
-                            width: list.width - 32
-                            onClicked: Pages.openEvent(event.id)
-                            Component.onCompleted: Qt.callLater(list.footerLast)
-                        }
+                            delegate: EventTile {
+                                objectName: "listedEvent"
+                                required property var record
+                                event: record
+                                x: 16
+                                width: list.width - 32
+                                onClicked: Pages.openEvent(event.id)
+                                Component.onCompleted: Qt.callLater(list.footerLast)
+                            }
 
-                        footer: Item {
-                            width: list.width
-                            height: controller.more && controller.view === ListState.Records ? 72 : 16
+                            footer: Item {
+                                width: list.width
+                                height: controller.more ? 72 : 16
 
-                            ShowMore {
-                                anchors.fill: parent
-                                visible: controller.more
-                                         && (controller.loading || controller.view === ListState.Records)
-                                loading: controller.loading
-                                buttonName: "loadMore"
-                                onShowMore: controller.loadMore()
+                                ShowMore {
+                                    anchors.fill: parent
+                                    visible: controller.more
+                                    loading: controller.loading
+                                    buttonName: "loadMore"
+                                    onShowMore: controller.showMore()
+                                }
                             }
                         }
                     }
                 }
-
-                readonly property Flickable eventList: list
 
                 function focusSearch() {
                     search.forceActiveFocus(Qt.ShortcutFocusReason)
                 }
             }
         }
-    }
-
-    PullToRefresh {
-        anchors.horizontalCenter: parent.horizontalCenter
-        flickable: screen.tabContent ? screen.tabContent.eventList : null
-        refreshing: controller.refreshing
-        onRefresh: controller.refresh()
-    }
-
-    Shortcut {
-        sequences: [StandardKey.Refresh]
-        enabled: Tabs.current === 2 && Navigator.depth === 0
-        onActivated: controller.refresh()
     }
 
     Shortcut {

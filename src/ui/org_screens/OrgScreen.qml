@@ -58,7 +58,7 @@ Page {
     Shortcut {
         sequences: [StandardKey.Refresh]
         enabled: page.enabled && controller.hasAnswer
-        onActivated: controller.loader.reload()
+        onActivated: controller.loader.refresh()
     }
 
     ApiLoaderView {
@@ -416,8 +416,8 @@ Page {
                 PullToRefresh {
                     flickable: flick
                     y: page.barHeight + (refreshing ? 16 : Math.min(pulled, threshold) - height)
-                    refreshing: controller.loader.reloading
-                    onRefresh: controller.loader.reload()
+                    refreshing: controller.loader.refreshing
+                    onRefresh: controller.loader.refresh()
                 }
             }
         }

@@ -17,8 +17,8 @@ Page {
     readonly property bool live: Tabs.current === 1 && Navigator.depth === 0
     // Cells made so far (for the benchmark): a new page adds only its own cells.
     property int cellsCreated: 0
-    // A pull (or F5) is being answered.
-    property bool pullPending: false
+    // The grid or the list of the records, whichever the width asks for.
+    property Flickable recordsView: null
     // What the loader below made, untyped so its functions can be called.
     readonly property var tabContent: content.item
 
@@ -42,23 +42,12 @@ Page {
 
     OrgDirectory {
         id: directory
-        onLoadingChanged: if (!loading) screen.pullPending = false
-    }
-
-    function refresh() {
-        pullPending = true
-        directory.reload()
     }
 
     Shortcut {
         sequences: [StandardKey.Find]
         enabled: screen.live
         onActivated: if (screen.tabContent) screen.tabContent.focusSearch()
-    }
-    Shortcut {
-        sequences: [StandardKey.Refresh]
-        enabled: screen.live
-        onActivated: screen.refresh()
     }
 
     TabContent {
@@ -90,7 +79,7 @@ Page {
                         Layout.topMargin: 12
                         label: directory.type === "group" ? App.t("search_groups")
                                                           : App.t("search_charities")
-                        onTextChanged: directory.onSearch(text)
+                        onTextChanged: directory.editSearch(text)
                     }
 
                     ListView {
@@ -120,19 +109,25 @@ Page {
                         }
                     }
 
-                    Item {
+                    ListStateView {
                         id: body
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         clip: true
+                        shown: directory.view
+                        error: directory.error
+                        emptyText: App.t("nothing_found")
+                        emptySymbol: "search_off"
+                        refreshing: directory.refreshing
+                        flickable: screen.recordsView
+                        refreshKeyEnabled: screen.live
+                        onRetry: directory.retry()
+                        onRefresh: directory.refresh()
 
                         Loader {
-                            id: bodyLoader
+                            id: recordsLoader
                             anchors.fill: parent
-                            sourceComponent: directory.view === ListState.Error ? errorBody
-                                           : directory.view === ListState.Loading ? loadingBody
-                                           : directory.view === ListState.Empty ? emptyBody
-                                           : screen.wide ? gridBody : listBody
+                            sourceComponent: screen.wide ? gridBody : listBody
                         }
                     }
                 }
@@ -145,63 +140,12 @@ Page {
     }
 
     Component {
-        id: loadingBody
-        LoadingView {}
-    }
-
-    Component {
-        id: errorBody
-        PulledPane {
-            ErrorView {
-                width: parent.width
-                height: Math.max(implicitHeight, parent.height)
-                message: directory.error
-                onRetry: directory.reload()
-            }
-        }
-    }
-
-    Component {
-        id: emptyBody
-        PulledPane {
-            EmptyView {
-                objectName: "nothingFound"
-                width: parent.width
-                height: Math.max(implicitHeight, parent.height)
-                text: App.t("nothing_found")
-                symbol: "search_off"
-            }
-        }
-    }
-
-    // A single view that can be pulled down to reload.
-    component PulledPane: Item {
-        default property alias content: holder.data
-
-        Flickable {
-            id: pane
-            anchors.fill: parent
-            contentHeight: height + 1
-
-            Item {
-                id: holder
-                width: pane.width
-                height: pane.height
-            }
-        }
-        PullToRefresh {
-            flickable: pane
-            refreshing: screen.pullPending
-            onRefresh: screen.refresh()
-        }
-    }
-
-    Component {
         id: gridBody
         Item {
             GridView {
                 id: grid
                 objectName: "orgGrid"
+                Component.onCompleted: screen.recordsView = grid
                 anchors.fill: parent
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
@@ -227,11 +171,6 @@ Page {
                     height: grid.cellHeight
                 }
             }
-            PullToRefresh {
-                flickable: grid
-                refreshing: screen.pullPending
-                onRefresh: screen.refresh()
-            }
         }
     }
 
@@ -241,6 +180,7 @@ Page {
             ListView {
                 id: list
                 objectName: "orgList"
+                Component.onCompleted: screen.recordsView = list
                 anchors.fill: parent
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
@@ -262,11 +202,6 @@ Page {
                     width: list.width
                     height: 104
                 }
-            }
-            PullToRefresh {
-                flickable: list
-                refreshing: screen.pullPending
-                onRefresh: screen.refresh()
             }
         }
     }
@@ -293,7 +228,7 @@ Page {
             visible: cell.moreCell
             loading: directory.loading
             buttonName: "showMore"
-            onShowMore: directory.loadMore()
+            onShowMore: directory.showMore()
         }
     }
 }

@@ -17,7 +17,7 @@ namespace zawadio {
 
 // One organisation's page: loads the organisation, and joins, leaves, donates and shares. The
 // page gives the type and id; the first load starts when the element is complete (from C++:
-// `start()`). Its loader holds the answer, keeps it on screen when a reload fails and retries a
+// `start()`). Its loader holds the answer, keeps it on screen when a refresh fails and retries a
 // connection error when the network is back; joining and leaving patch the membership in the
 // held answer. An ended sign-in is left to the rest of the app: the page does not sign out.
 // Answers for a page that has been closed are dropped.
@@ -60,7 +60,7 @@ public:
     bool donateOnLoad() const { return m_donateOnLoad; }
     void setDonateOnLoad(bool donate);
 
-    // The `org` answer: loading, the failure with its retry, reloading, the answer.
+    // The `org` answer: loading, the failure with its retry, refreshing, the answer.
     ApiLoader* loader() { return &m_loader; }
     bool hasAnswer() const { return m_loader.hasAnswer(); }
     // The organisation record inside the answer.

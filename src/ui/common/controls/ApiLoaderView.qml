@@ -2,7 +2,7 @@ import QtQuick
 import Zawadio
 
 // Draws an ApiLoader: the loading view, the error view with "Try again", or the content.
-// The content component stays alive through reloads:
+// The content component stays alive through refreshes:
 //     ApiLoaderView { loader: controller.loader; content: Component { ... } }
 Item {
     id: view

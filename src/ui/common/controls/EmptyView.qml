@@ -38,7 +38,8 @@ Item {
         Item {
             id: actionSlot
             Layout.alignment: Qt.AlignHCenter
-            visible: children.length > 0
+            // An empty loader in the slot takes no room.
+            visible: children.length > 0 && childrenRect.height > 0
             implicitWidth: childrenRect.width
             implicitHeight: childrenRect.height
         }

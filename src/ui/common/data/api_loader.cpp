@@ -24,7 +24,7 @@ void ApiLoader::retryWhenBackOnline() {
     // Only a failure on screen is tried again, and only a connection failure: a refusal of the
     // service would only be refused again, and an answer on screen stays as it is.
     connect(&BackOnline::instance(), &BackOnline::backOnline, this, [this] {
-        if (m_offline && status() == Status::Failed && m_reloads == 0)
+        if (m_offline && status() == Status::Failed && m_refreshes == 0)
             retry();
     });
 }
@@ -94,14 +94,14 @@ void ApiLoader::retry() {
     fireAndForget(load());
 }
 
-void ApiLoader::reload() {
-    fireAndForget(reloadTask());
+void ApiLoader::refresh() {
+    fireAndForget(refreshTask());
 }
 
-QCoro::Task<> ApiLoader::reloadTask() {
+QCoro::Task<> ApiLoader::refreshTask() {
     QPointer<ApiLoader> self(this);
-    if (++m_reloads == 1)
-        emit reloadingChanged();
+    if (++m_refreshes == 1)
+        emit refreshingChanged();
     std::exception_ptr failure;
     try {
         co_await load();
@@ -109,9 +109,9 @@ QCoro::Task<> ApiLoader::reloadTask() {
         failure = std::current_exception();
     }
     if (self) {
-        if (--m_reloads == 0)
-            emit reloadingChanged();
-        emit reloaded();
+        if (--m_refreshes == 0)
+            emit refreshingChanged();
+        emit refreshed();
     }
     if (failure)
         std::rethrow_exception(failure);

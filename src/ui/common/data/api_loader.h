@@ -28,8 +28,8 @@ namespace zawadio {
 // query: `ApiLoader { action: "my_events" }`.
 //
 // The loader starts its one initial load when it is started: from QML when the element is
-// complete, from C++ by `start()`. Retry clears the failure and loads again; reload loads
-// again keeping the answer on screen, and a failed reload keeps it too. An answer or a failure
+// complete, from C++ by `start()`. Retry clears the failure and loads again; refresh loads
+// again keeping the answer on screen, and a failed refresh keeps it too. An answer or a failure
 // that arrives after the loader is gone changes nothing, except that a failure reporting an
 // ended sign-in signs the user out (unless the screen leaves that to others, see
 // `setSignOutOnEndedSession`). While it shows the connection error, the loader retries once by
@@ -39,7 +39,7 @@ namespace zawadio {
 // membership in its answer) patches the held answer with `patchAnswer` instead of loading it
 // again.
 //
-// Loads overlap (a reload while the first load runs, a retry): only the answer of the newest
+// Loads overlap (a refresh while the first load runs, a retry): only the answer of the newest
 // load is applied, never one asked before a patch, and never one asked before a sign-in or
 // sign-out. When the newest answer is dropped only because the session changed, the loader asks
 // again for the new session, so the screen does not wait for nothing.
@@ -50,7 +50,7 @@ class ApiLoader : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Status status READ status NOTIFY changed)
     Q_PROPERTY(QJsonObject answer READ answer NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool reloading READ reloading NOTIFY reloadingChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(QString action READ action WRITE setAction NOTIFY actionChanged)
     Q_PROPERTY(QJSValue query READ query WRITE setQuery NOTIFY queryChanged)
 
@@ -70,7 +70,7 @@ public:
     bool hasAnswer() const { return m_answer.has_value(); }
     // The message of the last failure; kept, but not shown, while there is an answer.
     QString error() const { return m_error.value_or(QString()); }
-    bool reloading() const { return m_reloads > 0; }
+    bool refreshing() const { return m_refreshes > 0; }
 
     QString action() const { return m_action; }
     void setAction(const QString& action);
@@ -84,12 +84,12 @@ public:
     void start();
     // After a failure: clears it, so the loading view shows at once, and loads again.
     Q_INVOKABLE void retry();
-    // Loads again without clearing anything; `reloading` is set until the answer or the failure
-    // has been handled, and `reloaded` then fires (for a pull-to-refresh indicator).
-    Q_INVOKABLE void reload();
+    // Loads again without clearing anything; `refreshing` is set until the answer or the failure
+    // has been handled, and `refreshed` then fires (for a pull-to-refresh indicator).
+    Q_INVOKABLE void refresh();
     // The same for a C++ caller, which can wait for it.
-    QCoro::Task<> reloadTask();
-    // Loads again without clearing anything and without `reloading`: a screen that loads again
+    QCoro::Task<> refreshTask();
+    // Loads again without clearing anything and without `refreshing`: a screen that loads again
     // after an action of its own, with no pull-to-refresh indicator to show.
     QCoro::Task<> load();
 
@@ -107,8 +107,8 @@ public:
 
 signals:
     void changed();
-    void reloadingChanged();
-    void reloaded();
+    void refreshingChanged();
+    void refreshed();
     void actionChanged();
     void queryChanged();
 
@@ -128,7 +128,7 @@ private:
     std::optional<QString> m_error;
     // The failure on screen is the connection error.
     bool m_offline = false;
-    int m_reloads = 0;
+    int m_refreshes = 0;
 };
 
 } // namespace zawadio

@@ -14,7 +14,7 @@ QML_ELEMENT
 enum class View { Error, Loading, Empty, Records };
 Q_ENUM_NS(View)
 
-// The records once there are any, so a failed or running reload keeps them on screen; without
+// The records once there are any, so a failed or running refresh keeps them on screen; without
 // records the failure of the last load, else the loading view, else the empty view.
 View of(bool hasRecords, bool failed, bool loading);
 
