@@ -1,11 +1,12 @@
 #include "event_screens/event_directory.h"
 
 #include "app_state/app_state.h"
+#include "records/event_summary.h"
 
 namespace zawadio {
 
 EventDirectory::EventDirectory(QObject* parent)
-    : PagedQuery(QStringLiteral("events"), RecordList::readerOf<records::EventSummary>(),
+    : PagedQuery(QStringLiteral("events"), RecordList::readerOf<zawadio::records::EventSummary>(),
                  RecordList::Ending::LastRecord, parent) {}
 
 QString EventDirectory::emptyText() const {

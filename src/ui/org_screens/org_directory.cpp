@@ -7,7 +7,7 @@
 namespace zawadio {
 
 OrgDirectory::OrgDirectory(QObject* parent)
-    : PagedQuery(QStringLiteral("orgs"), RecordList::readerOf<records::OrgSummary>(),
+    : PagedQuery(QStringLiteral("orgs"), RecordList::readerOf<zawadio::records::OrgSummary>(),
                  RecordList::Ending::MoreCell, parent),
       m_type(Pages::instance().startType()) {
     connect(&Pages::instance(), &Pages::startTypeChanged, this, &OrgDirectory::typeFromHome);
