@@ -1,5 +1,5 @@
-#include "activity_screens/activity_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "activity_screens/donations_csv.h"
 #include "activity_screens/my_donations_controller.h"
@@ -32,6 +32,20 @@ QJsonArray donations() {
 }
 
 } // namespace
+
+class DonationsFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cells_data();
+    void cells();
+    void days_data();
+    void days();
+    void wholeFile();
+    void headerInSwahili();
+    void exportWritesTheFile();
+    void exportThatCannotWriteSaysSo();
+};
 
 void DonationsFileTest::init() {
     app().chooseLang(QStringLiteral("en"));
@@ -156,3 +170,7 @@ void DonationsFileTest::exportThatCannotWriteSaysSo() {
     QCOMPARE(Messages::instance().text(), QStringLiteral("The file could not be saved."));
     QVERIFY(Messages::instance().error());
 }
+
+ZAWADIO_TEST_CLASS(DonationsFileTest)
+
+#include "test_donations_file.moc"

@@ -1,5 +1,6 @@
-#include "activity_screens/activity_tests.h"
+#include "support/json.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "activity_screens/activity_list.h"
 #include "activity_screens/donation_record.h"
@@ -51,11 +52,28 @@ bool loaded(const ActivityList& list) {
                            10'000);
 }
 
-QJsonObject parsed(const char* json) {
-    return QJsonDocument::fromJson(json).object();
-}
-
 } // namespace
+
+class ListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void markReadOnlyWhileUnread_data();
+    void markReadOnlyWhileUnread();
+    void reloadAfterMarkingSendsNoSecondMark();
+    void readFlag_data();
+    void readFlag();
+    void itemsOfTheAnswer_data();
+    void itemsOfTheAnswer();
+    void donationTile_data();
+    void donationTile();
+    void donationWithoutOrgOpensNothing();
+    void notificationLinks_data();
+    void notificationLinks();
+    void orgListReloadsWhenThePageCloses();
+    void findCharityShowsTheDirectory();
+    void totalOfTheAnswer();
+};
 
 void ListTest::init() {
     clearScript();
@@ -129,7 +147,7 @@ void ListTest::readFlag_data() {
 void ListTest::readFlag() {
     QFETCH(QByteArray, json);
     QFETCH(bool, read);
-    QCOMPARE(NotificationsController::isRead(parsed(json.constData())), read);
+    QCOMPARE(NotificationsController::isRead(json(json.constData())), read);
 }
 
 void ListTest::itemsOfTheAnswer_data() {
@@ -148,7 +166,7 @@ void ListTest::itemsOfTheAnswer() {
     QFETCH(QStringList, titles);
 
     signInWithUnread(0);
-    script(listAction, {200, parsed(answer.constData())});
+    script(listAction, {200, json(answer.constData())});
     OpenPage page;
     auto* list = new NotificationsController(page.item());
     QVERIFY(list->view() != ListState::View::Empty); // nothing is empty before the answer
@@ -197,7 +215,7 @@ void ListTest::donationTile() {
     QFETCH(QRgb, color);
     QFETCH(QString, icon);
 
-    const QJsonObject d = parsed(donation.constData());
+    const QJsonObject d = json(donation.constData());
     app().chooseLang(QStringLiteral("en"));
     QCOMPARE(donation::statusText(d), english);
     app().chooseLang(QStringLiteral("sw"));
@@ -207,7 +225,7 @@ void ListTest::donationTile() {
 }
 
 void ListTest::donationWithoutOrgOpensNothing() {
-    const QJsonObject without = parsed(R"j({"amount": 1000})j");
+    const QJsonObject without = json(R"j({"amount": 1000})j");
     QCOMPARE(donation::orgName(without), QString());
     QVERIFY(!donation::opensOrg(without));
     const int depth = Navigator::instance().depth();
@@ -215,7 +233,7 @@ void ListTest::donationWithoutOrgOpensNothing() {
     QCOMPARE(Navigator::instance().depth(), depth);
 
     const QJsonObject with =
-        parsed(R"j({"org": {"type": "charity", "id": "7", "name": "Tumaini Children's Home"}})j");
+        json(R"j({"org": {"type": "charity", "id": "7", "name": "Tumaini Children's Home"}})j");
     QCOMPARE(donation::orgName(with), QStringLiteral("Tumaini Children's Home"));
     QVERIFY(donation::opensOrg(with));
     DonationRecord::openOrg(with);
@@ -247,7 +265,7 @@ void ListTest::notificationLinks() {
     QFETCH(QByteArray, notification);
     QFETCH(QString, opened);
 
-    const QJsonObject n = parsed(notification.constData());
+    const QJsonObject n = json(notification.constData());
     QCOMPARE(NotificationsController::opens(n), !opened.isEmpty());
     NotificationsController::open(n);
     if (opened.isEmpty()) {
@@ -261,7 +279,7 @@ void ListTest::notificationLinks() {
 void ListTest::orgListReloadsWhenThePageCloses() {
     signInWithUnread(0);
     script(QStringLiteral("my_orgs"),
-           {200, parsed(R"j({"items": [{"type": "group", "id": "12", "name": "Vijana"}]})j")});
+           {200, json(R"j({"items": [{"type": "group", "id": "12", "name": "Vijana"}]})j")});
     OpenPage page;
     auto* list = new MyOrgsController(page.item());
     QVERIFY(loaded(*list));
@@ -272,13 +290,13 @@ void ListTest::orgListReloadsWhenThePageCloses() {
     QTest::qWait(100);
     QCOMPARE(listRequests(), QStringList{"my_orgs"});
 
-    script(QStringLiteral("my_orgs"), {200, parsed(R"j({"items": []})j")});
+    script(QStringLiteral("my_orgs"), {200, json(R"j({"items": []})j")});
     Navigator::instance().back();
     QTRY_COMPARE(listRequests(), (QStringList{"my_orgs", "my_orgs"}));
     QTRY_COMPARE(list->view(), ListState::View::Empty);
 
     // A page closed after the list itself is gone reloads nothing.
-    list->open(parsed(R"j({"type": "charity", "id": "7"})j"));
+    list->open(json(R"j({"type": "charity", "id": "7"})j"));
     delete list;
     Navigator::instance().back();
     QTest::qWait(100);
@@ -287,7 +305,7 @@ void ListTest::orgListReloadsWhenThePageCloses() {
 
 void ListTest::findCharityShowsTheDirectory() {
     signInWithUnread(0);
-    script(QStringLiteral("my_donations"), {200, parsed(R"j({"items": [], "total": 0})j")});
+    script(QStringLiteral("my_donations"), {200, json(R"j({"items": [], "total": 0})j")});
     OpenPage page;
     auto* list = new MyDonationsController(page.item());
     QVERIFY(loaded(*list));
@@ -300,7 +318,7 @@ void ListTest::findCharityShowsTheDirectory() {
 void ListTest::totalOfTheAnswer() {
     signInWithUnread(0);
     script(QStringLiteral("my_donations"),
-           {200, parsed(R"j({"items": [{"amount": 2500}], "total": 27500})j")});
+           {200, json(R"j({"items": [{"amount": 2500}], "total": 27500})j")});
     OpenPage page;
     auto* list = new MyDonationsController(page.item());
     QCOMPARE(list->total(), 0.0);
@@ -308,3 +326,9 @@ void ListTest::totalOfTheAnswer() {
     QCOMPARE(list->total(), 27500.0);
     QCOMPARE(list->view(), ListState::View::Records);
 }
+
+ZAWADIO_TEST_CLASS(ListTest)
+
+ZAWADIO_TEST_MAIN(.recordLaunches = true)
+
+#include "test_lists.moc"

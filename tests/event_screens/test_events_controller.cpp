@@ -1,6 +1,6 @@
 #include "event_screens/event_answers.h"
-#include "event_screens/event_screens_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "event_screens/events_controller.h"
 #include "support/await.h"
@@ -34,6 +34,20 @@ QStringList ids(EventsController& controller) {
 }
 
 } // namespace
+
+class EventsControllerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRequestIsUpcomingPageOne();
+    void searchWaitsForTheLastEdit_data();
+    void searchWaitsForTheLastEdit();
+    void segmentSwitchKeepsListUntilFirstPageArrives();
+    void showMoreAppendsAndRefreshReplaces();
+    void failureOnPageTwoKeepsTheItems();
+    void failureOnFirstPageShowsErrorUntilRetry();
+    void answerWithoutItemsIsAnEmptyPage();
+    void answerAfterControllerIsGoneIsDropped();
+};
 
 void EventsControllerTest::firstRequestIsUpcomingPageOne() {
     script(pagedEvents);
@@ -227,3 +241,10 @@ void EventsControllerTest::answerAfterControllerIsGoneIsDropped() {
     QTest::qWait(200);
     QCOMPARE(count(QStringLiteral("events")), 1);
 }
+
+ZAWADIO_TEST_CLASS(EventsControllerTest)
+
+// The texts of these tests are the English ones.
+ZAWADIO_TEST_MAIN(.language = "en")
+
+#include "test_events_controller.moc"

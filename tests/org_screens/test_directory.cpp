@@ -1,6 +1,6 @@
 #include "org_screens/org_answers.h"
-#include "org_screens/org_screens_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "org_screens/org_directory.h"
 #include "org_screens/orgs.h"
@@ -37,6 +37,24 @@ void startAndWait(OrgDirectory& directory) {
 }
 
 } // namespace
+
+class DirectoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstPageOfTheStartType();
+    void burstOfTypingSendsOneTrimmedSearch();
+    void clearingTheFieldSearchesWithoutText();
+    void typeSwitchKeepsTextAndEmptiesCategory();
+    void furtherPageIsAppendedWithoutRebuilding();
+    void failedShowMoreKeepsItemsAndAsksSamePageAgain();
+    void failedFirstLoadShowsErrorUntilRetried();
+    void categoryRowNeedsTwoCategories_data();
+    void categoryRowNeedsTwoCategories();
+    void followsStartTypeFromHome();
+    void answerOfSupersededSearchIsDropped();
+};
 
 void DirectoryTest::init() {
     service().clearRequests();
@@ -283,3 +301,7 @@ void DirectoryTest::answerOfSupersededSearchIsDropped() {
     QCOMPARE(directory.records()->all().first().value("name"), QJsonValue(QStringLiteral("fast")));
     QCOMPARE(directory.query(), QStringLiteral("fast"));
 }
+
+ZAWADIO_TEST_CLASS(DirectoryTest)
+
+#include "test_directory.moc"

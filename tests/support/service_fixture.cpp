@@ -120,6 +120,7 @@ QJsonObject signedInAnswer(const QString& name, const QString& message) {
 
 void RecordingLauncher::open(const QUrl& url) {
     launched().append(url);
+    emit openedChanged();
 }
 
 QList<QUrl>& launched() {
