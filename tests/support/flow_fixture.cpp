@@ -114,3 +114,6 @@ qint64 Files::size(const QUrl& file) {
 }
 
 } // namespace zawadio::testing
+
+// The meta-object code of these types goes with them: only the flows take this file.
+#include "moc_flow_fixture.cpp"
