@@ -15,6 +15,21 @@
 using namespace zawadio;
 using namespace zawadio::testing;
 
+// Declared ahead of the sample donations: moc stops reading at their raw string.
+class DonationsFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cells_data();
+    void cells();
+    void days_data();
+    void days();
+    void wholeFile();
+    void headerInSwahili();
+    void exportWritesTheFile();
+    void exportThatCannotWriteSaysSo();
+};
+
 namespace {
 
 const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -32,20 +47,6 @@ QJsonArray donations() {
 }
 
 } // namespace
-
-class DonationsFileTest : public QObject {
-    Q_OBJECT
-private slots:
-    void init();
-    void cells_data();
-    void cells();
-    void days_data();
-    void days();
-    void wholeFile();
-    void headerInSwahili();
-    void exportWritesTheFile();
-    void exportThatCannotWriteSaysSo();
-};
 
 void DonationsFileTest::init() {
     app().chooseLang(QStringLiteral("en"));

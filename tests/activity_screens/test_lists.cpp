@@ -147,7 +147,7 @@ void ListTest::readFlag_data() {
 void ListTest::readFlag() {
     QFETCH(QByteArray, json);
     QFETCH(bool, read);
-    QCOMPARE(NotificationsController::isRead(json(json.constData())), read);
+    QCOMPARE(NotificationsController::isRead(testing::json(json)), read);
 }
 
 void ListTest::itemsOfTheAnswer_data() {
