@@ -1,5 +1,5 @@
-#include "account_screens/account_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "account_screens/account_controller.h"
 #include "account_screens/my_org_summary.h"
@@ -65,6 +65,32 @@ void useLanguage(const QString& code) {
 }
 
 } // namespace
+
+class AccountTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void initials_data();
+    void initials();
+    void roles_data();
+    void roles();
+    void contactLine_data();
+    void contactLine();
+    void sections_data();
+    void sections();
+    void settingsLabels_data();
+    void settingsLabels();
+    void helpLinks_data();
+    void helpLinks();
+    void activityRowsOpenTheirPages();
+    void pickersOpenAsSheets();
+    void choosingCurrentValueStillSets();
+    void signOutAsksFirst_data();
+    void signOutAsksFirst();
+    void myOrgLines_data();
+    void myOrgLines();
+    void myOrgWithoutOrg();
+};
 
 void AccountTest::init() {
     clearScript();
@@ -445,3 +471,9 @@ void AccountTest::myOrgWithoutOrg() {
     summary.openDashboard();
     QCOMPARE(launched(), QList<QUrl>{QUrl("https://example.org/dash")});
 }
+
+ZAWADIO_TEST_CLASS(AccountTest)
+
+ZAWADIO_TEST_MAIN(.recordLaunches = true)
+
+#include "test_account.moc"

@@ -1,5 +1,5 @@
-#include "account_screens/account_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "account_screens/register_controller.h"
 #include "app_state/app_state.h"
@@ -45,6 +45,25 @@ bool reach(RegisterController& wizard, int step) {
 }
 
 } // namespace
+
+class RegisterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void walkThroughByPhone();
+    void sendByEmailWithoutTarget();
+    void fillAll_data();
+    void fillAll();
+    void failures_data();
+    void failures();
+    void restartThenSendAgainEmptiesCode();
+    void codeField_data();
+    void codeField();
+    void sixthDigitWhileResendIsOutStartsNothing();
+    void changeContactSendsNothing();
+    void closedWizardStillSignsIn();
+    void answerAfterCloseIsDropped();
+};
 
 void RegisterTest::init() {
     clearScript();
@@ -345,3 +364,7 @@ void RegisterTest::answerAfterCloseIsDropped() {
     }
     QVERIFY(!Messages::instance().shown());
 }
+
+ZAWADIO_TEST_CLASS(RegisterTest)
+
+#include "test_register.moc"

@@ -1,5 +1,5 @@
-#include "account_screens/account_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "account_screens/sign_in_controller.h"
 #include "app_state/app_state.h"
@@ -23,6 +23,20 @@ bool settles(const SignInController& signIn) {
 }
 
 } // namespace
+
+class SignInTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void signsInAndCloses();
+    void failureShowsServiceMessage_data();
+    void failureShowsServiceMessage();
+    void secondSubmitWhileOutSendsNothing();
+    void leavingWhileOutThenSuccess();
+    void registrationFromSignIn_data();
+    void registrationFromSignIn();
+    void forgotPasswordOpensServicePage();
+};
 
 void SignInTest::init() {
     clearScript();
@@ -173,3 +187,7 @@ void SignInTest::forgotPasswordOpensServicePage() {
     QCOMPARE(launched(),
              QList<QUrl>{QUrl(service().baseUrl().toString() + QStringLiteral("forgot-password"))});
 }
+
+ZAWADIO_TEST_CLASS(SignInTest)
+
+#include "test_sign_in.moc"

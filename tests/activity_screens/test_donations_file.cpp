@@ -1,5 +1,5 @@
-#include "activity_screens/activity_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "activity_screens/donations_csv.h"
 #include "activity_screens/my_donations_controller.h"
@@ -14,6 +14,21 @@
 
 using namespace zawadio;
 using namespace zawadio::testing;
+
+// Declared ahead of the sample donations: moc stops reading at their raw string.
+class DonationsFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cells_data();
+    void cells();
+    void days_data();
+    void days();
+    void wholeFile();
+    void headerInSwahili();
+    void exportWritesTheFile();
+    void exportThatCannotWriteSaysSo();
+};
 
 namespace {
 
@@ -156,3 +171,7 @@ void DonationsFileTest::exportThatCannotWriteSaysSo() {
     QCOMPARE(Messages::instance().text(), QStringLiteral("The file could not be saved."));
     QVERIFY(Messages::instance().error());
 }
+
+ZAWADIO_TEST_CLASS(DonationsFileTest)
+
+#include "test_donations_file.moc"

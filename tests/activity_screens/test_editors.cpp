@@ -1,5 +1,5 @@
-#include "activity_screens/activity_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "activity_screens/profile_controller.h"
 #include "app_state/app_state.h"
@@ -35,6 +35,19 @@ bool settles(const AccountEditor& editor) {
 }
 
 } // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void profileSendsTrimmedValues_data();
+    void profileSendsTrimmedValues();
+    void passwordSentAsTyped();
+    void failureKeepsTheForm_data();
+    void failureKeepsTheForm();
+    void secondSaveWhileOutSendsNothing();
+    void leavingWhileOutStillUpdatesTheUser();
+};
 
 void EditorTest::init() {
     clearScript();
@@ -210,3 +223,7 @@ void EditorTest::leavingWhileOutStillUpdatesTheUser() {
     profile->save();
     QCOMPARE(actions(), QStringList{profileAction});
 }
+
+ZAWADIO_TEST_CLASS(EditorTest)
+
+#include "test_editors.moc"

@@ -1,5 +1,6 @@
-#include "activity_screens/activity_tests.h"
+#include "support/json.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "activity_screens/activity_list.h"
 #include "activity_screens/donation_record.h"
@@ -53,11 +54,28 @@ bool loaded(const ActivityList& list) {
                            10'000);
 }
 
-QJsonObject parsed(const char* json) {
-    return QJsonDocument::fromJson(json).object();
-}
-
 } // namespace
+
+class ListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void markReadOnlyWhileUnread_data();
+    void markReadOnlyWhileUnread();
+    void reloadAfterMarkingSendsNoSecondMark();
+    void readFlag_data();
+    void readFlag();
+    void itemsOfTheAnswer_data();
+    void itemsOfTheAnswer();
+    void donationTile_data();
+    void donationTile();
+    void donationWithoutOrgOpensNothing();
+    void notificationLinks_data();
+    void notificationLinks();
+    void orgListReloadsWhenThePageCloses();
+    void findCharityShowsTheDirectory();
+    void totalOfTheAnswer();
+};
 
 void ListTest::init() {
     clearScript();
@@ -131,7 +149,7 @@ void ListTest::readFlag_data() {
 void ListTest::readFlag() {
     QFETCH(QByteArray, json);
     QFETCH(bool, read);
-    QCOMPARE(records::Notification::read(parsed(json.constData())).isRead, read);
+    QCOMPARE(records::Notification::read(testing::json(json.constData())).isRead, read);
 }
 
 void ListTest::itemsOfTheAnswer_data() {
@@ -150,7 +168,7 @@ void ListTest::itemsOfTheAnswer() {
     QFETCH(QStringList, titles);
 
     signInWithUnread(0);
-    script(listAction, {200, parsed(answer.constData())});
+    script(listAction, {200, json(answer.constData())});
     OpenPage page;
     auto* list = new NotificationsController(page.item());
     QVERIFY(list->view() != ListState::View::Empty); // nothing is empty before the answer
@@ -199,7 +217,7 @@ void ListTest::donationTile() {
     QFETCH(QRgb, color);
     QFETCH(QString, icon);
 
-    const auto d = records::Donation::read(parsed(donation.constData()));
+    const auto d = records::Donation::read(json(donation.constData()));
     app().chooseLang(QStringLiteral("en"));
     QCOMPARE(donation::statusText(d), english);
     app().chooseLang(QStringLiteral("sw"));
@@ -209,7 +227,7 @@ void ListTest::donationTile() {
 }
 
 void ListTest::donationWithoutOrgOpensNothing() {
-    const auto without = records::Donation::read(parsed(R"j({"amount": 1000})j"));
+    const auto without = records::Donation::read(json(R"j({"amount": 1000})j"));
     QCOMPARE(without.orgName, QString());
     QVERIFY(!without.hasOrg);
     const int depth = Navigator::instance().depth();
@@ -217,7 +235,7 @@ void ListTest::donationWithoutOrgOpensNothing() {
     QCOMPARE(Navigator::instance().depth(), depth);
 
     const auto with = records::Donation::read(
-        parsed(R"j({"org": {"type": "charity", "id": "7", "name": "Tumaini Children's Home"}})j"));
+        json(R"j({"org": {"type": "charity", "id": "7", "name": "Tumaini Children's Home"}})j"));
     QCOMPARE(with.orgName, QStringLiteral("Tumaini Children's Home"));
     QVERIFY(with.hasOrg);
     DonationRecord::openOrg(with);
@@ -249,7 +267,7 @@ void ListTest::notificationLinks() {
     QFETCH(QByteArray, notification);
     QFETCH(QString, opened);
 
-    const auto n = records::Notification::read(parsed(notification.constData()));
+    const auto n = records::Notification::read(json(notification.constData()));
     QCOMPARE(NotificationsController::opens(n), !opened.isEmpty());
     NotificationsController::open(n);
     if (opened.isEmpty()) {
@@ -263,7 +281,7 @@ void ListTest::notificationLinks() {
 void ListTest::orgListReloadsWhenThePageCloses() {
     signInWithUnread(0);
     script(QStringLiteral("my_orgs"),
-           {200, parsed(R"j({"items": [{"type": "group", "id": "12", "name": "Vijana"}]})j")});
+           {200, json(R"j({"items": [{"type": "group", "id": "12", "name": "Vijana"}]})j")});
     OpenPage page;
     auto* list = new MyOrgsController(page.item());
     QVERIFY(loaded(*list));
@@ -274,13 +292,13 @@ void ListTest::orgListReloadsWhenThePageCloses() {
     QTest::qWait(100);
     QCOMPARE(listRequests(), QStringList{"my_orgs"});
 
-    script(QStringLiteral("my_orgs"), {200, parsed(R"j({"items": []})j")});
+    script(QStringLiteral("my_orgs"), {200, json(R"j({"items": []})j")});
     Navigator::instance().back();
     QTRY_COMPARE(listRequests(), (QStringList{"my_orgs", "my_orgs"}));
     QTRY_COMPARE(list->view(), ListState::View::Empty);
 
     // A page closed after the list itself is gone reloads nothing.
-    list->open(records::OrgSummary::read(parsed(R"j({"type": "charity", "id": "7"})j")));
+    list->open(records::OrgSummary::read(json(R"j({"type": "charity", "id": "7"})j")));
     delete list;
     Navigator::instance().back();
     QTest::qWait(100);
@@ -289,7 +307,7 @@ void ListTest::orgListReloadsWhenThePageCloses() {
 
 void ListTest::findCharityShowsTheDirectory() {
     signInWithUnread(0);
-    script(QStringLiteral("my_donations"), {200, parsed(R"j({"items": [], "total": 0})j")});
+    script(QStringLiteral("my_donations"), {200, json(R"j({"items": [], "total": 0})j")});
     OpenPage page;
     auto* list = new MyDonationsController(page.item());
     QVERIFY(loaded(*list));
@@ -302,7 +320,7 @@ void ListTest::findCharityShowsTheDirectory() {
 void ListTest::totalOfTheAnswer() {
     signInWithUnread(0);
     script(QStringLiteral("my_donations"),
-           {200, parsed(R"j({"items": [{"amount": 2500}], "total": 27500})j")});
+           {200, json(R"j({"items": [{"amount": 2500}], "total": 27500})j")});
     OpenPage page;
     auto* list = new MyDonationsController(page.item());
     QCOMPARE(list->total(), 0.0);
@@ -310,3 +328,9 @@ void ListTest::totalOfTheAnswer() {
     QCOMPARE(list->total(), 27500.0);
     QCOMPARE(list->view(), ListState::View::Records);
 }
+
+ZAWADIO_TEST_CLASS(ListTest)
+
+ZAWADIO_TEST_MAIN(.recordLaunches = true)
+
+#include "test_lists.moc"

@@ -5,6 +5,7 @@
 #include "support/await.h"
 #include "support/fake_service.h"
 #include "support/fault_server.h"
+#include "support/json.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -39,10 +40,6 @@ HeaderList ownHeaders(const RecordedRequest& request) {
         }
     }
     return result;
-}
-
-QJsonObject parse(const QByteArray& json) {
-    return QJsonDocument::fromJson(json).object();
 }
 
 // The body compressed as the service would send it with "Content-Encoding: gzip".
@@ -519,14 +516,14 @@ void ApiTest::reading() {
     for (const bool post : {false, true}) {
         QCoro::Task<QJsonObject> call = post ? api.post(action) : api.get(action);
         if (succeeds) {
-            QCOMPARE(await(std::move(call)), parse(body));
+            QCOMPARE(await(std::move(call)), json(body));
             continue;
         }
         const std::optional<ApiException> failure = apiFailure(std::move(call));
         QVERIFY(failure);
         QCOMPARE(failure->message, message);
         QCOMPARE(failure->sessionEnded, sessionEnded);
-        QCOMPARE(failure->data, dataIsAnswer ? parse(body) : QJsonObject());
+        QCOMPARE(failure->data, dataIsAnswer ? json(body) : QJsonObject());
         // Only an answer that cannot be read leaves open what the service did.
         QCOMPARE(failure->unconfirmed, message == swahiliUnreadable);
     }
@@ -824,7 +821,7 @@ void ApiTest::compressedAnswers() {
 
     if (readable) {
         const QJsonObject object = await(api.get("orgs"));
-        QCOMPARE(object, parse(R"({"success":true,"orgs":[{"id":"12","name":"Tumaini"}]})"));
+        QCOMPARE(object, json(R"({"success":true,"orgs":[{"id":"12","name":"Tumaini"}]})"));
     } else {
         const auto failure = apiFailure(api.get("orgs"));
         QVERIFY(failure);
@@ -1017,7 +1014,7 @@ void ApiTest::closeDelimitedAnswerIsAnAnswer() {
             }
             if (message.isEmpty()) {
                 QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
-                QCOMPARE(answer, parse(FaultServer::successBody()));
+                QCOMPARE(answer, json(FaultServer::successBody()));
                 continue;
             }
             QVERIFY(failure);

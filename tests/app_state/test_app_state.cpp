@@ -2,6 +2,7 @@
 #include "i18n/translations.h"
 #include "store/memory_secret_store.h"
 #include "support/await.h"
+#include "support/json.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -13,12 +14,9 @@
 
 using namespace zawadio;
 using zawadio::testing::await;
+using zawadio::testing::json;
 
 namespace {
-
-QJsonObject json(const char* text) {
-    return QJsonDocument::fromJson(text).object();
-}
 
 // A service that answers each action with a scripted status and object and remembers what it
 // was asked, with the session headers of each request.

@@ -3,12 +3,12 @@
 
 #include "app_state/app_state.h"
 #include "common/messages.h"
-#include "desktop/desktop_tests.h"
-#include "shell/app_links.h"
 #include "navigation/navigator.h"
+#include "shell/app_links.h"
 #include "support/await.h"
 #include "support/fake_presenter.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -173,8 +173,8 @@ private slots:
     }
 };
 
-QObject* newAppLinksTest() {
-    return new AppLinksTest;
-}
+ZAWADIO_TEST_CLASS(AppLinksTest)
+
+ZAWADIO_TEST_MAIN(.language = "en")
 
 #include "test_app_links.moc"

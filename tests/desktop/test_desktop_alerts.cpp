@@ -2,12 +2,12 @@
 // while the user looks elsewhere, and a payment's outcome; nothing while the app is active.
 
 #include "app_state/app_state.h"
-#include "desktop/desktop_tests.h"
 #include "navigation/desktop_alerts.h"
 #include "navigation/navigator.h"
 #include "platform/platform_services.h"
 #include "support/await.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -173,8 +173,6 @@ private slots:
     }
 };
 
-QObject* newDesktopAlertsTest() {
-    return new DesktopAlertsTest;
-}
+ZAWADIO_TEST_CLASS(DesktopAlertsTest)
 
 #include "test_desktop_alerts.moc"

@@ -1,8 +1,8 @@
 // The start-up's heap headroom is given back once the window has shown the loaded shell: the
 // hand-back waits for a frame drawn with the root's `shellLoaded` true, and happens once.
 
-#include "desktop/desktop_tests.h"
 #include "platform/heap_habits.h"
+#include "support/test_program.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -77,8 +77,6 @@ private slots:
     }
 };
 
-QObject* newHeapHabitsTest() {
-    return new HeapHabitsTest;
-}
+ZAWADIO_TEST_CLASS(HeapHabitsTest)
 
 #include "test_heap_habits.moc"

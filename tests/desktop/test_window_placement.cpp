@@ -2,9 +2,9 @@
 // fitted to the screens there are now.
 
 #include "app_state/app_state.h"
-#include "desktop/desktop_tests.h"
 #include "platform/window_placement.h"
 #include "support/await.h"
+#include "support/test_program.h"
 
 #include <QGuiApplication>
 #include <QQuickView>
@@ -111,8 +111,6 @@ private slots:
     }
 };
 
-QObject* newWindowPlacementTest() {
-    return new WindowPlacementTest;
-}
+ZAWADIO_TEST_CLASS(WindowPlacementTest)
 
 #include "test_window_placement.moc"

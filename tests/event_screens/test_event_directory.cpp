@@ -1,6 +1,6 @@
 #include "event_screens/event_answers.h"
-#include "event_screens/event_screens_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "event_screens/event_directory.h"
 
@@ -30,6 +30,14 @@ QStringList ids(EventDirectory& controller) {
 }
 
 } // namespace
+
+class EventDirectoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRequestIsUpcomingPageOne();
+    void segmentSwitchKeepsListUntilFirstPageArrives();
+    void answerWithoutItemsIsAnEmptyPage();
+};
 
 void EventDirectoryTest::firstRequestIsUpcomingPageOne() {
     script(pagedEvents);
@@ -100,3 +108,10 @@ void EventDirectoryTest::answerWithoutItemsIsAnEmptyPage() {
     QCOMPARE(controller.emptyText(), QStringLiteral("No upcoming events right now."));
     QVERIFY(!controller.more());
 }
+
+ZAWADIO_TEST_CLASS(EventDirectoryTest)
+
+// The texts of these tests are the English ones.
+ZAWADIO_TEST_MAIN(.language = "en")
+
+#include "test_event_directory.moc"

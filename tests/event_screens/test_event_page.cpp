@@ -1,7 +1,7 @@
 #include "event_screens/event_answers.h"
-#include "event_screens/event_screens_tests.h"
 #include "support/fake_presenter.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "app_state/app_state.h"
 #include "common/messages.h"
@@ -9,6 +9,7 @@
 #include "navigation/navigator.h"
 #include "platform/platform_services.h"
 #include "support/await.h"
+#include "support/json.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonDocument>
@@ -23,10 +24,6 @@ using namespace zawadio::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-QJsonObject json(const char* text) {
-    return QJsonDocument::fromJson(text).object();
-}
 
 // The service holds one event (the `event` member of its answer); `event_register` answers
 // with `registerAnswer` and, when that succeeds, marks the event as registered.
@@ -71,6 +68,24 @@ public:
 const QJsonObject signedIn = json(R"({"user":{"name":"Amina Juma"}})");
 
 } // namespace
+
+class EventPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void figuresAndBar_data();
+    void figuresAndBar();
+    void buttonStates_data();
+    void buttonStates();
+    void linesAboutAndOrganiser_data();
+    void linesAboutAndOrganiser();
+    void signedOutUserWhoBacksOutSendsNothing();
+    void signedOutUserSignsInThenIsRegistered();
+    void refusedRegistrationSaysWhyAndFreesTheButton();
+    void copyLink_data();
+    void copyLink();
+    void failedFirstLoadThenTryAgain();
+};
 
 void EventPageTest::init() {
     app().signedOut();
@@ -299,3 +314,7 @@ void EventPageTest::failedFirstLoadThenTryAgain() {
     QTRY_VERIFY(controller.hasEvent());
     QCOMPARE(controller.name(), QStringLiteral("Ngoma"));
 }
+
+ZAWADIO_TEST_CLASS(EventPageTest)
+
+#include "test_event_page.moc"

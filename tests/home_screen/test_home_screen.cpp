@@ -5,6 +5,7 @@
 #include "store/memory_secret_store.h"
 #include "support/await.h"
 #include "support/fake_service.h"
+#include "support/json.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -19,10 +20,6 @@ using namespace zawadio::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-QJsonObject json(const char* text) {
-    return QJsonDocument::fromJson(text).object();
-}
 
 QStringList statTexts(const HomeContent& content) {
     QStringList texts;

@@ -225,10 +225,8 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
-    return runTestClasses(argc, argv, service().baseUrl(), QStringLiteral("en"),
-                          {testClass<LateAnswersTest>});
-}
+ZAWADIO_TEST_CLASS(LateAnswersTest)
+
+ZAWADIO_TEST_MAIN(.language = "en")
 
 #include "test_late_answers.moc"

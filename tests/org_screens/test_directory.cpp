@@ -1,6 +1,6 @@
 #include "org_screens/org_answers.h"
-#include "org_screens/org_screens_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "navigation/pages.h"
 #include "org_screens/org_directory.h"
@@ -37,6 +37,18 @@ void startAndWait(OrgDirectory& directory) {
 }
 
 } // namespace
+
+class DirectoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstPageOfTheStartType();
+    void typeSwitchKeepsTextAndEmptiesCategory();
+    void categoryRowNeedsTwoCategories_data();
+    void categoryRowNeedsTwoCategories();
+    void followsStartTypeFromHome();
+};
 
 void DirectoryTest::init() {
     service().clearRequests();
@@ -147,3 +159,7 @@ void DirectoryTest::followsStartTypeFromHome() {
     OrgDirectory later;
     QCOMPARE(later.type(), QStringLiteral("group"));
 }
+
+ZAWADIO_TEST_CLASS(DirectoryTest)
+
+#include "test_directory.moc"

@@ -1,7 +1,7 @@
 #include "org_screens/org_answers.h"
-#include "org_screens/org_screens_tests.h"
 #include "support/fake_presenter.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "app_state/app_state.h"
 #include "common/links.h"
@@ -60,6 +60,32 @@ void signIn() {
 }
 
 } // namespace
+
+class OrgPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void membershipButton_data();
+    void membershipButton();
+    void joinAnswerSetsMembership_data();
+    void joinAnswerSetsMembership();
+    void joinWhenSignedOutSignsInFirst_data();
+    void joinWhenSignedOutSignsInFirst();
+    void failedJoinClearsFlagAndKeepsButton();
+    void leaveAsksFirst_data();
+    void leaveAsksFirst();
+    void phoneShowsOneLeadingPlus_data();
+    void phoneShowsOneLeadingPlus();
+    void aboutText_data();
+    void aboutText();
+    void longTextRule_data();
+    void longTextRule();
+    void contactsInOrder();
+    void manageOpensTheDashboard();
+    void failedLoadThenRetry();
+    void answerForClosedPageIsDropped();
+};
 
 void OrgPageTest::init() {
     service().clearRequests();
@@ -357,3 +383,9 @@ void OrgPageTest::answerForClosedPageIsDropped() {
     QTest::qWait(300);
     QVERIFY(page.isNull());
 }
+
+ZAWADIO_TEST_CLASS(OrgPageTest)
+
+ZAWADIO_TEST_MAIN(.language = "en")
+
+#include "test_org_page.moc"

@@ -1,6 +1,6 @@
 #include "org_screens/org_answers.h"
-#include "org_screens/org_screens_tests.h"
 #include "support/service_fixture.h"
+#include "support/test_program.h"
 
 #include "common/file_choice.h"
 #include "common/messages.h"
@@ -60,6 +60,21 @@ private:
 };
 
 } // namespace
+
+class QrCodeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sheetCodeDecodesToTheLink_data();
+    void sheetCodeDecodesToTheLink();
+    void smallestVersionAtLevelLow_data();
+    void smallestVersionAtLevelLow();
+    void savedPicturesDecodeAndCarryTheLink_data();
+    void savedPicturesDecodeAndCarryTheLink();
+    void pickedFormatAndTypedNameDecideTheFile_data();
+    void pickedFormatAndTypedNameDecideTheFile();
+    void copyLinkFillsClipboardClosesSheetAndSaysSo();
+    void suggestedFileIsInPicturesOrHome();
+};
 
 void QrCodeTest::sheetCodeDecodesToTheLink_data() {
     QTest::addColumn<QString>("link");
@@ -278,3 +293,7 @@ void QrCodeTest::suggestedFileIsInPicturesOrHome() {
     QCOMPARE(inPictures, QUrl::fromLocalFile(QDir(pictures).filePath("zawadio-qr-charity-7.png")));
     QCOMPARE(FileChoice::folderOf(inPictures), QUrl::fromLocalFile(pictures));
 }
+
+ZAWADIO_TEST_CLASS(QrCodeTest)
+
+#include "test_qr_code.moc"

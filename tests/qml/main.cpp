@@ -1,17 +1,20 @@
 #include "qml/access_tree.h"
-#include "qml/fixture.h"
 #include "qml/navigator_probe.h"
 #include "qml/relay.h"
 
 #include "app_state/app_state.h"
+#include "platform/platform_services.h"
 #include "shell/engine_setup.h"
 #include "store/memory_secret_store.h"
+#include "support/flow_fixture.h"
+#include "support/service_fixture.h"
 
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
 using namespace zawadio;
+using namespace zawadio::testing;
 
 // Gives every flow a fresh application state on a memory credential store and a private
 // preferences file, pointed at the demo service, which the flow starts when it wants it. With
@@ -22,7 +25,7 @@ class Setup : public QObject {
 
 public slots:
     void applicationAvailable() {
-        m_service = new DemoService(this);
+        m_service = new DemoService(QStringLiteral(ZAWADIO_DEMO_SERVICE), this);
         m_relay = new Relay(m_service->port(), this);
         const QString address = qEnvironmentVariableIsSet("ZAWADIO_QML_RELAY")
                                     ? m_relay->baseUrl()

@@ -1,18 +1,16 @@
 #include "records/records.h"
+#include "support/json.h"
 
 #include <QJsonDocument>
 #include <QTest>
 
 using namespace zawadio;
+using zawadio::testing::json;
 
 namespace {
 
-QJsonObject parse(const char* json) {
-    return QJsonDocument::fromJson(json).object();
-}
-
 // One record holding a member of every JSON type, read by every reader.
-const QJsonObject sample = parse(R"({
+const QJsonObject sample = json(R"({
     "s": "Moshi", "empty": "", "i": 12, "r": 12.5, "neg": -3.9, "big": 1e300,
     "t": true, "f": false, "one": 1, "ts": "true", "nul": null,
     "o": {"day": "Jumamosi"}, "a": [{"id": "1"}, "x", 3, {"id": "2"}]
@@ -65,8 +63,8 @@ private slots:
     }
 
     void minimumAmountTruncates() {
-        QCOMPARE(records::integer(parse(R"({"min_amount": 500.7})"), "min_amount", 1000), 500);
-        QCOMPARE(records::integer(parse("{}"), "min_amount", 1000), 1000);
+        QCOMPARE(records::integer(json(R"({"min_amount": 500.7})"), "min_amount", 1000), 500);
+        QCOMPARE(records::integer(json("{}"), "min_amount", 1000), 1000);
     }
 
     void flag_data() {
@@ -143,7 +141,7 @@ private slots:
         QCOMPARE(items[0].value("id").toString(), "1");
         QCOMPARE(items[1].value("id").toString(), "2");
         // An `items` member that is null is an empty page, not a failure.
-        QVERIFY(records::objects(parse(R"({"items": null})"), "items").isEmpty());
+        QVERIFY(records::objects(json(R"({"items": null})"), "items").isEmpty());
     }
 };
 

@@ -120,6 +120,7 @@ QJsonObject signedInAnswer(const QString& name, const QString& message) {
 
 void RecordingLauncher::open(const QUrl& url) {
     launched().append(url);
+    emit openedChanged();
 }
 
 QList<QUrl>& launched() {
@@ -160,3 +161,7 @@ QCoro::Task<> OpenPage::wait(QString screen, std::shared_ptr<std::optional<bool>
 }
 
 } // namespace zawadio::testing
+
+// The meta-object code of the launcher goes with it, so a program that records no launches
+// (the core's tests) does not pull in this file, which needs the app.
+#include "moc_service_fixture.cpp"

@@ -65,14 +65,22 @@ Scripted refusal(const QString& message, bool restart = false);
 // A signed-in answer (`me`, `login`, `register_create`) for a user of this name.
 QJsonObject signedInAnswer(const QString& name, const QString& message = {});
 
-// Records what the app hands to the operating system's launcher, into launched().
-class RecordingLauncher : public UrlLauncher {
+// What the app handed to the operating system's launcher, in order, and the same as texts.
+QList<QUrl>& launched();
+QStringList launchedTexts();
+// Records what the app hands to the operating system's launcher, into launched(); a QML flow reads
+// them as `opened`.
+class RecordingLauncher : public QObject, public UrlLauncher {
+    Q_OBJECT
+    Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
+
 public:
     void open(const QUrl& url) override;
+    QStringList opened() const { return launchedTexts(); }
+
+signals:
+    void openedChanged();
 };
-QList<QUrl>& launched();
-// The same as texts, in order.
-QStringList launchedTexts();
 
 // A page pushed on the navigator with a stand-in item, as the root would show it. Objects made
 // with `item()` as parent count as being on that page.

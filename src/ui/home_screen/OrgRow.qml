@@ -53,6 +53,7 @@ ListView {
 
     // Drawn over the row itself, not over its scrolling content.
     component EdgeFade: Rectangle {
+        id: fade
         property bool atStart
         parent: row
         width: 24
@@ -60,8 +61,8 @@ ListView {
         z: 2
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: atStart ? Theme.page : "transparent" }
-            GradientStop { position: 1; color: atStart ? "transparent" : Theme.page }
+            GradientStop { position: 0; color: fade.atStart ? Theme.page : "transparent" }
+            GradientStop { position: 1; color: fade.atStart ? "transparent" : Theme.page }
         }
     }
     EdgeFade {

@@ -5,6 +5,7 @@ import Zawadio
 
 // Shown while the session starts, and with the message and "Try again" when it failed.
 Item {
+    id: screen
     objectName: "startScreen"
 
     // The progress shows only once the start takes longer than this: a quick start goes from the
@@ -36,8 +37,8 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             visible: !App.hasError
             // Out of sight but in its place until due, so nothing moves when it appears.
-            opacity: progressDue ? 1 : 0
-            running: visible && progressDue
+            opacity: screen.progressDue ? 1 : 0
+            running: visible && screen.progressDue
             Material.accent: Colors.accentOrange
         }
 

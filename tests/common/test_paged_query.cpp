@@ -329,10 +329,8 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
-    return runTestClasses(argc, argv, service().baseUrl(), QStringLiteral("en"),
-                          {testClass<PagedQueryTest>});
-}
+ZAWADIO_TEST_CLASS(PagedQueryTest)
+
+ZAWADIO_TEST_MAIN(.language = "en")
 
 #include "test_paged_query.moc"

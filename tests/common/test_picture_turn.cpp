@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/data/picture_turn.h"
 
@@ -49,6 +49,14 @@ struct Scene {
 using Step = std::function<void(Scene&)>;
 
 } // namespace
+
+class PictureTurnTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void dueOnceInSight_data();
+    void dueOnceInSight();
+};
 
 Q_DECLARE_METATYPE(Step)
 
@@ -135,3 +143,7 @@ void PictureTurnTest::dueOnceInSight() {
     QVERIFY(scene->turn.due());
     QCOMPARE(dueChanged.count(), 1);
 }
+
+ZAWADIO_TEST_CLASS(PictureTurnTest)
+
+#include "test_picture_turn.moc"

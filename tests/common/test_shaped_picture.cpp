@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/scene/rounded_outline.h"
 #include "common/scene/shaped_picture.h"
@@ -11,6 +11,15 @@
 using namespace zawadio;
 
 Q_DECLARE_METATYPE(QList<QPointF>)
+
+class ShapedPictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void croppedPart_data();
+    void croppedPart();
+    void outline_data();
+    void outline();
+};
 
 void ShapedPictureTest::croppedPart_data() {
     QTest::addColumn<QSizeF>("picture");
@@ -88,3 +97,7 @@ void ShapedPictureTest::outline() {
     for (const QPointF& corner : squareCorners)
         QVERIFY(points.contains(corner));
 }
+
+ZAWADIO_TEST_CLASS(ShapedPictureTest)
+
+#include "test_shaped_picture.moc"

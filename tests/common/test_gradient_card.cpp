@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/scene/gradient_card.h"
 
@@ -8,6 +8,17 @@
 #include <numbers>
 
 using namespace zawadio;
+
+class GradientCardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void diagonalPosition_data();
+    void diagonalPosition();
+    void triangles_data();
+    void triangles();
+    void coloursArePremultiplied();
+    void nothingForAnEmptyCard();
+};
 
 void GradientCardTest::diagonalPosition_data() {
     QTest::addColumn<QPointF>("point");
@@ -111,3 +122,7 @@ void GradientCardTest::nothingForAnEmptyCard() {
     QVERIFY(gradientCardTriangles(QSizeF(0, 40), 10, Qt::black, Qt::white).isEmpty());
     QVERIFY(gradientCardTriangles(QSizeF(40, 0.5), 10, Qt::black, Qt::white).isEmpty());
 }
+
+ZAWADIO_TEST_CLASS(GradientCardTest)
+
+#include "test_gradient_card.moc"

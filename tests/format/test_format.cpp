@@ -1,5 +1,3 @@
-#include "ui_common/ui_common_tests.h"
-
 #include "format/format.h"
 #include "format/tile_text.h"
 
@@ -11,6 +9,27 @@
 #include <limits>
 
 using namespace zawadio;
+
+class FormatTest : public QObject {
+    Q_OBJECT
+private slots:
+    void money_data();
+    void money();
+    void wholeMoney_data();
+    void wholeMoney();
+    void dateText_data();
+    void dateText();
+    void dayMonth_data();
+    void dayMonth();
+    void isWide_data();
+    void isWide();
+    void badgeLabel_data();
+    void badgeLabel();
+    void displayFormats_data();
+    void displayFormats();
+    void orgLines_data();
+    void orgLines();
+};
 
 void FormatTest::money_data() {
     QTest::addColumn<double>("value");
@@ -264,3 +283,7 @@ void FormatTest::orgLines() {
     QTEST(zawadio::membersLine(record, lang), "members");
     QTEST(zawadio::orgCardLine(record), "cardLine");
 }
+
+QTEST_GUILESS_MAIN(FormatTest)
+
+#include "test_format.moc"

@@ -173,10 +173,8 @@ void PagesTest::shareLink() {
     QCOMPARE(presenter.properties.value(presenter.opened.last()).value("link").toString(), link);
 }
 
-int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
-    return runTestClasses(argc, argv, service().baseUrl(), QStringLiteral("en"),
-                          {testClass<PagesTest>});
-}
+ZAWADIO_TEST_CLASS(PagesTest)
+
+ZAWADIO_TEST_MAIN(.language = "en")
 
 #include "test_pages.moc"

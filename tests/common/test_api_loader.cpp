@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "app_state/app_state.h"
 #include "common/data/api_loader.h"
@@ -67,6 +67,23 @@ const QJsonObject firstAnswer{{QStringLiteral("success"), true}, {QStringLiteral
 const QJsonObject secondAnswer{{QStringLiteral("success"), true}, {QStringLiteral("n"), 2}};
 
 } // namespace
+
+class ApiLoaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void failureThenRetryThenContent();
+    void reloadKeepsContentWhenItFails();
+    void reloadReplacesAnswerAndCanBeAwaited();
+    void loadsOncePerCreation();
+    void endedSession_data();
+    void endedSession();
+    void patchChangesOnlyAHeldAnswer_data();
+    void patchChangesOnlyAHeldAnswer();
+    void lateAnswerForDeletedLoaderChangesNothing();
+    void backOnlineRetriesTheConnectionErrorOnce_data();
+    void backOnlineRetriesTheConnectionErrorOnce();
+};
 
 void ApiLoaderTest::init() {
     app().setMe(
@@ -304,3 +321,8 @@ void ApiLoaderTest::backOnlineRetriesTheConnectionErrorOnce() {
     service.last().succeed(secondAnswer);
     QTRY_COMPARE(loader.answer(), secondAnswer);
 }
+
+ZAWADIO_TEST_CLASS(ApiLoaderTest)
+
+// No service is reached in these tests.
+ZAWADIO_TEST_MAIN(.service = zawadio::testing::TestProgram::Service::Unreachable)

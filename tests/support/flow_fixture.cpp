@@ -1,4 +1,4 @@
-#include "qml/fixture.h"
+#include "support/flow_fixture.h"
 
 #include "store/memory_secret_store.h"
 
@@ -11,12 +11,14 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 
-DemoService::DemoService(QObject* parent) : QObject(parent) {
+namespace zawadio::testing {
+
+DemoService::DemoService(const QString& program, QObject* parent) : QObject(parent) {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     m_port = probe.serverPort();
     probe.close();
-    m_process.setProgram(QStringLiteral(ZAWADIO_DEMO_SERVICE));
+    m_process.setProgram(program);
     connect(&m_process, &QProcess::stateChanged, this, &DemoService::runningChanged);
     connect(&m_process, &QProcess::readyReadStandardError, this, &DemoService::readLog);
 }
@@ -87,11 +89,6 @@ void DemoService::stop() {
     }
 }
 
-void RecordingLauncher::open(const QUrl& url) {
-    m_opened.append(url.toString());
-    emit openedChanged();
-}
-
 void Keyboard::send(QQuickItem* item, int key, bool press, bool autoRepeat) {
     if (!item || !item->window())
         return;
@@ -115,3 +112,8 @@ qint64 Files::size(const QUrl& file) {
     const QFileInfo info(file.toLocalFile());
     return file.isLocalFile() && info.isFile() ? info.size() : -1;
 }
+
+} // namespace zawadio::testing
+
+// The meta-object code of these types goes with them: only the flows take this file.
+#include "moc_flow_fixture.cpp"

@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/data/list_state.h"
 #include "common/data/record_list.h"
@@ -46,6 +46,19 @@ QStringList ranges(const QSignalSpy& spy) {
 }
 
 } // namespace
+
+// The paged record list of the list screens and what their body shows.
+class RecordListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data();
+    void pages();
+    void cellsReadTheirRecords();
+    void answers_data();
+    void answers();
+    void viewState_data();
+    void viewState();
+};
 
 void RecordListTest::pages_data() {
     QTest::addColumn<bool>("moreCell");
@@ -216,3 +229,7 @@ void RecordListTest::viewState() {
     QFETCH(ListState::View, view);
     QCOMPARE(ListState::of(hasRecords, failed, loading), view);
 }
+
+ZAWADIO_TEST_CLASS(RecordListTest)
+
+#include "test_record_list.moc"

@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/messages.h"
 
@@ -6,6 +6,13 @@
 #include <QTest>
 
 using namespace zawadio;
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyMessageReplacesTheShownOne();
+    void messageGoesAfterItsTime();
+};
 
 void MessagesTest::everyMessageReplacesTheShownOne() {
     Messages messages(nullptr);
@@ -32,3 +39,7 @@ void MessagesTest::messageGoesAfterItsTime() {
     QTRY_VERIFY_WITH_TIMEOUT(!messages.shown(), 2000);
     QCOMPARE(messages.text(), QStringLiteral("Saved."));
 }
+
+ZAWADIO_TEST_CLASS(MessagesTest)
+
+#include "test_messages.moc"

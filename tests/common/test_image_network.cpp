@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/data/image_network.h"
 #include "common/data/picture_memory_cache.h"
@@ -62,6 +62,17 @@ Made makeHere() {
 }
 
 } // namespace
+
+class ImageNetworkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void networkAccess_data();
+    void networkAccess();
+    void picturesFetchedOncePerSession_data();
+    void picturesFetchedOncePerSession();
+    void answerStillArrivingOutlivesKeptBytes_data();
+    void answerStillArrivingOutlivesKeptBytes();
+};
 
 void ImageNetworkTest::networkAccess_data() {
     QTest::addColumn<bool>("onOwnThread");
@@ -192,3 +203,7 @@ void ImageNetworkTest::answerStillArrivingOutlivesKeptBytes() {
     cache.insert(second);
     QCOMPARE(std::unique_ptr<QIODevice>(cache.data(QUrl(picture)))->readAll(), "cc");
 }
+
+ZAWADIO_TEST_CLASS(ImageNetworkTest)
+
+#include "test_image_network.moc"

@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "app_state/app_state.h"
 #include "common/colors.h"
@@ -31,6 +31,22 @@ QColor over(const QColor& color, double alpha, const QColor& surface) {
 }
 
 } // namespace
+
+class ThemeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void followsThemeMode_data();
+    void followsThemeMode();
+    void fadesToNewTheme();
+    void asksTheSystemWheneverTheThemeIsDecided();
+    void contrastRatios_data();
+    void contrastRatios();
+    void readableColours_data();
+    void readableColours();
+    void focusRingStandsOut_data();
+    void focusRingStandsOut();
+};
 
 void ThemeTest::init() {
     setSystemDark(false);
@@ -184,3 +200,7 @@ void ThemeTest::focusRingStandsOut() {
     QVERIFY2(contrastRatio(ring, background) >= 3.0,
              qPrintable(ring.name() + QStringLiteral(" on ") + background.name()));
 }
+
+ZAWADIO_TEST_CLASS(ThemeTest)
+
+#include "test_theme.moc"

@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/links.h"
 #include "platform/platform_services.h"
@@ -22,6 +22,18 @@ private:
 QList<QUrl> opened;
 
 } // namespace
+
+class LinksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void handsOn_data();
+    void handsOn();
+    void contactCarriesOnlyTheAddress_data();
+    void contactCarriesOnlyTheAddress();
+    void nothingHappensWithoutLauncher();
+};
 
 void LinksTest::init() {
     opened.clear();
@@ -154,3 +166,7 @@ void LinksTest::nothingHappensWithoutLauncher() {
     callPhone(QStringLiteral("0712345678"));
     QCOMPARE(opened.size(), 0);
 }
+
+ZAWADIO_TEST_CLASS(LinksTest)
+
+#include "test_links.moc"

@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/scene/rounded_surface.h"
 
@@ -36,6 +36,15 @@ bool inCornerSquare(QPointF p, qreal w, qreal h, qreal r) {
 }
 
 } // namespace
+
+class RoundedSurfaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parts_data();
+    void parts();
+    void cornerColoursArePremultiplied();
+    void nothingForAnEmptyCard();
+};
 
 void RoundedSurfaceTest::parts_data() {
     QTest::addColumn<QSizeF>("size");
@@ -150,3 +159,7 @@ void RoundedSurfaceTest::nothingForAnEmptyCard() {
     // Only four corners.
     QVERIFY(surfaceCornerMesh(QSizeF(100, 50), 10, 1, 4, Qt::white, Qt::gray).vertices.isEmpty());
 }
+
+ZAWADIO_TEST_CLASS(RoundedSurfaceTest)
+
+#include "test_rounded_surface.moc"

@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/log_limit.h"
 
@@ -6,6 +6,14 @@
 #include <QTest>
 
 using namespace zawadio;
+
+class LogLimitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shortened_data();
+    void shortened();
+    void warningsReachTheLogShortened();
+};
 
 void LogLimitTest::shortened_data() {
     QTest::addColumn<QString>("message");
@@ -56,3 +64,7 @@ void LogLimitTest::warningsReachTheLogShortened() {
     QVERIFY(captured[0].size() < maxLogMessageLength + 40);
     QCOMPARE(captured[1], "short");
 }
+
+ZAWADIO_TEST_CLASS(LogLimitTest)
+
+#include "test_log_limit.moc"

@@ -1,4 +1,4 @@
-#include "ui_common/ui_common_tests.h"
+#include "support/test_program.h"
 
 #include "common/file_choice.h"
 
@@ -6,6 +6,14 @@
 #include <QTest>
 
 using namespace zawadio;
+
+// Where a name typed into the app's own save dialog saves.
+class FileChoiceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resolve_data();
+    void resolve();
+};
 
 // A name typed into the app's own save dialog → the file it stands for. `@home` stands for the
 // home folder; an empty expectation means the name is refused.
@@ -67,3 +75,7 @@ void FileChoiceTest::resolve() {
     QCOMPARE(FileChoice::folderOf(file),
              QUrl::fromLocalFile(expected.left(expected.lastIndexOf(u'/'))));
 }
+
+ZAWADIO_TEST_CLASS(FileChoiceTest)
+
+#include "test_file_choice.moc"

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/platform_services.h"
-
-#include <QList>
 #include <QObject>
 #include <QProcess>
 #include <QQuickItem>
@@ -13,15 +10,20 @@ namespace zawadio {
 class MemorySecretStore;
 }
 
-// The local demo service for the QML flows. The port is chosen before the service runs, so the
-// application state can point at it while it is still down.
+// What the app's flows in QML reach from their side, each handed to them as a singleton: the local
+// demo service, the files the app wrote, a key held down, the credential store failing. (The
+// launcher that records what the app opened is service_fixture.h's.)
+namespace zawadio::testing {
+
+// The local demo service (the program at `program`) for the QML flows. The port is chosen before
+// the service runs, so the application state can point at it while it is still down.
 class DemoService : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
-    explicit DemoService(QObject* parent = nullptr);
+    explicit DemoService(const QString& program, QObject* parent = nullptr);
     ~DemoService() override;
 
     QString baseUrl() const;
@@ -66,22 +68,6 @@ public:
     Q_INVOKABLE static qint64 size(const QUrl& file);
 };
 
-// What the app handed to the operating system's launcher.
-class RecordingLauncher : public QObject, public zawadio::UrlLauncher {
-    Q_OBJECT
-    Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
-
-public:
-    void open(const QUrl& url) override;
-    QStringList opened() const { return m_opened; }
-
-signals:
-    void openedChanged();
-
-private:
-    QStringList m_opened;
-};
-
 // Key events as a keyboard sends them while a key is held down: the first press, then repeats
 // marked as such, then the release.
 class Keyboard : public QObject {
@@ -100,11 +86,13 @@ class CredentialStore : public QObject {
     Q_PROPERTY(bool available READ available WRITE setAvailable)
 
 public:
-    explicit CredentialStore(zawadio::MemorySecretStore* store, QObject* parent = nullptr)
+    explicit CredentialStore(MemorySecretStore* store, QObject* parent = nullptr)
         : QObject(parent), m_store(store) {}
     bool available() const;
     void setAvailable(bool available);
 
 private:
-    zawadio::MemorySecretStore* m_store;
+    MemorySecretStore* m_store;
 };
+
+} // namespace zawadio::testing
