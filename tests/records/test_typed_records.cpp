@@ -1,6 +1,7 @@
 #include "records/donation.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
+#include "records/org.h"
 #include "records/org_summary.h"
 #include "records/text_limits.h"
 
@@ -31,6 +32,18 @@ const QJsonObject fullOrg{{"id", "7"},
                           {"category", "Afya"},
                           {"place", "Moshi"},
                           {"members", 35742}};
+const QJsonObject fullOrgPage{
+    {"id", "7"},
+    {"type", "charity"},
+    {"name", "Tumaini"},
+    {"place", "Dodoma"},
+    {"membership", "admin"},
+    {"raised", 1250000.5},
+    {"donations", 48},
+    {"description", "Short"},
+    {"full_description", "  Long about text \n"},
+    {"meeting", QJsonObject{{"day", "Jumamosi"}, {"time", "10:00"}}},
+    {"donate_url", "https://zawadio.example/charity/7/donate"}};
 const QJsonObject fullEvent{
     {"id", "e1"},
     {"name", "Harambee"},
@@ -142,6 +155,101 @@ private slots:
             << with("id", longText) << QByteArray("id") << QVariant(longText);
     }
     void orgSummary() { checkRow<records::OrgSummary>(); }
+
+    // The whole organisation of its page: the summary's members as the summary reads them
+    // (checked above), then the page's own.
+    void org_data() {
+        addColumns();
+        QTest::newRow("name as the summary reads it")
+            << fullOrgPage << QByteArray("name") << QVariant("Tumaini");
+        QTest::newRow("place") << fullOrgPage << QByteArray("place") << QVariant("Dodoma");
+        QTest::newRow("membership") << fullOrgPage << QByteArray("membership") << QVariant("admin");
+        QTest::newRow("raised") << fullOrgPage << QByteArray("raised") << QVariant(1250000.5);
+        QTest::newRow("donations as a number")
+            << fullOrgPage << QByteArray("donations") << QVariant("48");
+        QTest::newRow("about: the full description, trimmed")
+            << fullOrgPage << QByteArray("about") << QVariant("Long about text");
+        QTest::newRow("meeting given") << fullOrgPage << QByteArray("hasMeeting") << QVariant(true);
+        QTest::newRow("own donation page") << fullOrgPage << QByteArray("donateUrl")
+                                           << QVariant("https://zawadio.example/charity/7/donate");
+
+        // Absent, null or of another type: the fallback.
+        QTest::newRow("place a number is shown")
+            << with("place", 2024) << QByteArray("place") << QVariant("2024");
+        QTest::newRow("place null") << with("place", QJsonValue::Null) << QByteArray("place")
+                                    << QVariant("");
+        QTest::newRow("membership absent: none")
+            << QJsonObject() << QByteArray("membership") << QVariant("none");
+        QTest::newRow("membership a number: none")
+            << with("membership", 1) << QByteArray("membership") << QVariant("none");
+        QTest::newRow("raised absent") << QJsonObject() << QByteArray("raised") << QVariant(0.0);
+        QTest::newRow("raised a text")
+            << with("raised", "1000") << QByteArray("raised") << QVariant(0.0);
+        QTest::newRow("donations absent")
+            << QJsonObject() << QByteArray("donations") << QVariant("0");
+        QTest::newRow("donations null")
+            << with("donations", QJsonValue::Null) << QByteArray("donations") << QVariant("0");
+        QTest::newRow("donations the text -0.0")
+            << with("donations", "-0.0") << QByteArray("donations") << QVariant("0");
+        QTest::newRow("about: the short one without a full one")
+            << with("description", " Short ") << QByteArray("about") << QVariant("Short");
+        QTest::newRow("about: a null full one reads the short one")
+            << QJsonObject{{"full_description", QJsonValue::Null}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("Short");
+        QTest::newRow("about: an empty full one hides the section")
+            << QJsonObject{{"full_description", ""}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("");
+        QTest::newRow("about: a full one of another type hides the section")
+            << QJsonObject{{"full_description", 3}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("");
+        QTest::newRow("meeting absent")
+            << QJsonObject() << QByteArray("hasMeeting") << QVariant(false);
+        QTest::newRow("meeting empty")
+            << with("meeting", QJsonObject()) << QByteArray("hasMeeting") << QVariant(false);
+        QTest::newRow("meeting a text")
+            << with("meeting", "Jumamosi") << QByteArray("hasMeeting") << QVariant(false);
+        QTest::newRow("donation page a number")
+            << with("donate_url", 7) << QByteArray("donateUrl") << QVariant("");
+
+        // Too long: a line is cut, running text kept to its own limit, an address dropped.
+        QTest::newRow("place too long")
+            << with("place", longText) << QByteArray("place") << QVariant(cutLongText);
+        QTest::newRow("about within the running limit is whole")
+            << with("full_description", longText) << QByteArray("about") << QVariant(longText);
+        QTest::newRow("donation page too long is dropped")
+            << with("donate_url", longAddress) << QByteArray("donateUrl") << QVariant("");
+    }
+    void org() { checkRow<records::Org>(); }
+
+    // The page's lists and optional texts: only what is given and of the right kind is kept, in
+    // the order given.
+    void orgListsKeepWhatIsGiven() {
+        const records::Org org = records::Org::read(records::limitTexts(QJsonObject{
+            {"meeting", QJsonObject{{"day", "Jumamosi"}, {"time", 10}, {"place", longText}}},
+            {"location", "Moshi"},
+            {"phone", 255712},
+            {"email", QJsonValue::Null},
+            {"founded", "2009"},
+            {"social", QJsonArray{"x", QJsonObject{{"platform", "X"}, {"username", 7},
+                                                   {"url", "https://x.example/v"}}}},
+            {"events", QJsonArray{QJsonObject{{"id", "e1"}}, 5, QJsonObject{{"id", "e2"}}}},
+            {"mobile_accounts",
+             QJsonArray{QJsonObject{{"provider", 15}, {"number", "777"}}, QJsonValue::Null}},
+            {"bank_accounts", QJsonObject{{"bank_name", "NMB"}}}}));
+        QCOMPARE(org.meetingDay, std::optional<QString>(QStringLiteral("Jumamosi")));
+        QCOMPARE(org.meetingTime, std::nullopt);
+        QCOMPARE(org.meetingPlace, std::optional<QString>(cutLongText));
+        QCOMPARE(org.location, std::optional<QString>(QStringLiteral("Moshi")));
+        QCOMPARE(org.phone, std::nullopt);
+        QCOMPARE(org.email, std::nullopt);
+        QCOMPARE(org.website, std::nullopt);
+        QCOMPARE(org.founded, std::optional<QString>(QStringLiteral("2009")));
+        QCOMPARE(org.social, (QList<records::SocialAccount>{{"X", "7", "https://x.example/v"}}));
+        QCOMPARE(org.events.size(), 2);
+        QCOMPARE(org.events.at(1).id, QStringLiteral("e2"));
+        QCOMPARE(org.mobileAccounts, (QList<records::MobileAccount>{{"15", "", "777", ""}}));
+        QVERIFY(org.bankAccounts.isEmpty());
+    }
 
     void eventSummary_data() {
         addColumns();

@@ -3,6 +3,7 @@
 #include "records/donation.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
+#include "records/org.h"
 #include "records/org_summary.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -17,6 +18,12 @@ struct OrgSummaryForQml {
     Q_GADGET
     QML_FOREIGN(zawadio::records::OrgSummary)
     QML_VALUE_TYPE(orgSummary)
+};
+
+struct OrgForQml {
+    Q_GADGET
+    QML_FOREIGN(zawadio::records::Org)
+    QML_VALUE_TYPE(orgDetails)
 };
 
 struct EventSummaryForQml {
