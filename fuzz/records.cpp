@@ -8,6 +8,7 @@
 #include "app_state/app_state.h"
 #include "format/format.h"
 #include "records/donation.h"
+#include "records/event.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
 #include "records/org.h"
@@ -64,6 +65,9 @@ void readEveryMember(const QJsonObject& record, int depth) {
                                    records::list(element, QStringLiteral("events")).size());
                 const records::EventSummary event = records::EventSummary::read(element);
                 ZAWADIO_FUZZ_CHECK(event.hasOrg || event.orgName.isEmpty());
+                const records::Event eventPage = records::Event::read(element);
+                ZAWADIO_FUZZ_CHECK(eventPage.goal >= 0);
+                ZAWADIO_FUZZ_CHECK(eventPage.about == eventPage.about.trimmed());
                 const records::Donation donation = records::Donation::read(element);
                 ZAWADIO_FUZZ_CHECK(!donation.status.isEmpty());
                 ZAWADIO_FUZZ_CHECK(donation.hasOrg || donation.orgId.isEmpty());

@@ -1,4 +1,5 @@
 #include "records/donation.h"
+#include "records/event.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
 #include "records/org.h"
@@ -50,6 +51,21 @@ const QJsonObject fullEvent{
     {"date", "2026-03-14"},
     {"location", "Arusha"},
     {"org", QJsonObject{{"type", "charity"}, {"id", "7"}, {"name", "Tumaini"}}}};
+const QJsonObject fullEventPage{
+    {"id", "e1"},
+    {"name", "Harambee"},
+    {"cover", "https://zawadio.example/e.png"},
+    {"time", "18:00"},
+    {"address", "Lumumba St"},
+    {"org", QJsonObject{{"type", "charity"}, {"id", "7"}, {"name", "Tumaini"}}},
+    {"participants", 60},
+    {"goal", 50},
+    {"registered", true},
+    {"can_register", true},
+    {"description", "Short"},
+    {"full_description", " Long about text "},
+    {"organizer", QJsonObject{{"name", "Asha"}, {"phone", "255712"}}},
+    {"share_url", "https://zawadio.example/e/e1"}};
 const QJsonObject fullDonation{
     {"amount", 25000},
     {"date", "2026-01-05"},
@@ -292,6 +308,96 @@ private slots:
             << with("id", longText) << QByteArray("id") << QVariant(longText);
     }
     void eventSummary() { checkRow<records::EventSummary>(); }
+
+    // The whole event of its page: the summary's members as the summary reads them (checked
+    // above), then the page's own.
+    void event_data() {
+        addColumns();
+        QTest::newRow("name as the summary reads it")
+            << fullEventPage << QByteArray("name") << QVariant("Harambee");
+        QTest::newRow("cover") << fullEventPage << QByteArray("cover")
+                               << QVariant("https://zawadio.example/e.png");
+        QTest::newRow("time") << fullEventPage << QByteArray("time") << QVariant("18:00");
+        QTest::newRow("address") << fullEventPage << QByteArray("address") << QVariant("Lumumba St");
+        QTest::newRow("organiser's type") << fullEventPage << QByteArray("orgType")
+                                          << QVariant("charity");
+        QTest::newRow("organiser's id") << fullEventPage << QByteArray("orgId") << QVariant("7");
+        QTest::newRow("participants") << fullEventPage << QByteArray("participants")
+                                      << QVariant(qint64(60));
+        QTest::newRow("goal") << fullEventPage << QByteArray("goal") << QVariant(qint64(50));
+        QTest::newRow("registered") << fullEventPage << QByteArray("registered") << QVariant(true);
+        QTest::newRow("can register") << fullEventPage << QByteArray("canRegister")
+                                      << QVariant(true);
+        QTest::newRow("about: the full description, trimmed")
+            << fullEventPage << QByteArray("about") << QVariant("Long about text");
+        QTest::newRow("organiser named")
+            << fullEventPage << QByteArray("hasOrganiser") << QVariant(true);
+        QTest::newRow("share link") << fullEventPage << QByteArray("shareUrl")
+                                    << QVariant("https://zawadio.example/e/e1");
+
+        // Absent, null or of another type: the fallback.
+        QTest::newRow("time a number shows its digits")
+            << with("time", 18) << QByteArray("time") << QVariant("18");
+        QTest::newRow("address null") << with("address", QJsonValue::Null) << QByteArray("address")
+                                      << QVariant("");
+        QTest::newRow("organiser's id a number")
+            << with("org", with("id", 7)) << QByteArray("orgId") << QVariant("");
+        QTest::newRow("participants absent")
+            << QJsonObject() << QByteArray("participants") << QVariant(qint64(0));
+        QTest::newRow("participants a text")
+            << with("participants", "60") << QByteArray("participants") << QVariant(qint64(0));
+        QTest::newRow("participants truncated")
+            << with("participants", 7.9) << QByteArray("participants") << QVariant(qint64(7));
+        QTest::newRow("goal absent: none") << QJsonObject() << QByteArray("goal")
+                                           << QVariant(qint64(0));
+        QTest::newRow("goal a text: none")
+            << with("goal", "50") << QByteArray("goal") << QVariant(qint64(0));
+        QTest::newRow("goal below one: none")
+            << with("goal", 0.5) << QByteArray("goal") << QVariant(qint64(0));
+        QTest::newRow("goal negative: none")
+            << with("goal", -5) << QByteArray("goal") << QVariant(qint64(0));
+        QTest::newRow("registered 1: not registered")
+            << with("registered", 1) << QByteArray("registered") << QVariant(false);
+        QTest::newRow("can register the text true: closed")
+            << with("can_register", "true") << QByteArray("canRegister") << QVariant(false);
+        QTest::newRow("about: the short one without a full one")
+            << with("description", " Short ") << QByteArray("about") << QVariant("Short");
+        QTest::newRow("about: a full one of another type reads the short one")
+            << QJsonObject{{"full_description", 3}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("Short");
+        QTest::newRow("about: an empty full one hides the section")
+            << QJsonObject{{"full_description", ""}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("");
+        QTest::newRow("organiser absent")
+            << QJsonObject() << QByteArray("hasOrganiser") << QVariant(false);
+        QTest::newRow("organiser a text")
+            << with("organizer", "Asha") << QByteArray("hasOrganiser") << QVariant(false);
+        QTest::newRow("organiser empty is named")
+            << with("organizer", QJsonObject()) << QByteArray("hasOrganiser") << QVariant(true);
+        QTest::newRow("share link absent") << QJsonObject() << QByteArray("shareUrl") << QVariant("");
+
+        // Too long: a line is cut, an address dropped, an identifier kept whole.
+        QTest::newRow("address too long")
+            << with("address", longText) << QByteArray("address") << QVariant(cutLongText);
+        QTest::newRow("cover too long is dropped")
+            << with("cover", longAddress) << QByteArray("cover") << QVariant("");
+        QTest::newRow("organiser's id too long is kept")
+            << with("org", with("id", longText)) << QByteArray("orgId") << QVariant(longText);
+    }
+    void event() { checkRow<records::Event>(); }
+
+    // The organiser's texts: only those given and not empty.
+    void organiserKeepsWhatIsGiven() {
+        const records::Event event = records::Event::read(records::limitTexts(
+            with("organizer", QJsonObject{{"name", longText},
+                                          {"phone", 255712},
+                                          {"email", ""},
+                                          {"website", "vijana.example"}})));
+        QCOMPARE(event.organiser.name, cutLongText);
+        QCOMPARE(event.organiser.phone, QString());
+        QCOMPARE(event.organiser.email, QString());
+        QCOMPARE(event.organiser.website, QStringLiteral("vijana.example"));
+    }
 
     void donation_data() {
         addColumns();

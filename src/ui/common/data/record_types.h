@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/donation.h"
+#include "records/event.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
 #include "records/org.h"
@@ -30,6 +31,12 @@ struct EventSummaryForQml {
     Q_GADGET
     QML_FOREIGN(zawadio::records::EventSummary)
     QML_VALUE_TYPE(eventSummary)
+};
+
+struct EventForQml {
+    Q_GADGET
+    QML_FOREIGN(zawadio::records::Event)
+    QML_VALUE_TYPE(eventDetails)
 };
 
 struct DonationForQml {
