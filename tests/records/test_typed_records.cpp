@@ -5,6 +5,7 @@
 #include "records/org.h"
 #include "records/org_summary.h"
 #include "records/text_limits.h"
+#include "records/user.h"
 
 #include <QJsonArray>
 #include <QMetaProperty>
@@ -72,6 +73,12 @@ const QJsonObject fullDonation{
     {"status", "completed"},
     {"method", "cash"},
     {"org", QJsonObject{{"type", "group"}, {"id", "12"}, {"name", "Vijana"}}}};
+const QJsonObject fullUser{{"name", "Amina Juma"},
+                           {"email", "amina@zawadio.example"},
+                           {"phone", "255712345678"},
+                           {"location", "Moshi"},
+                           {"photo", "https://zawadio.example/u.png"},
+                           {"role", "group_admin"}};
 const QJsonObject fullNotification{{"title", "Asante"},
                                    {"message", "Mchango umepokelewa"},
                                    {"date", "2026-02-01"},
@@ -449,6 +456,37 @@ private slots:
             << with("org", with("id", longText)) << QByteArray("orgId") << QVariant(longText);
     }
     void donation() { checkRow<records::Donation>(); }
+
+    void user_data() {
+        addColumns();
+        QTest::newRow("name") << fullUser << QByteArray("name") << QVariant("Amina Juma");
+        QTest::newRow("email") << fullUser << QByteArray("email")
+                               << QVariant("amina@zawadio.example");
+        QTest::newRow("phone as written") << fullUser << QByteArray("phone")
+                                          << QVariant("255712345678");
+        QTest::newRow("location") << fullUser << QByteArray("location") << QVariant("Moshi");
+        QTest::newRow("photo") << fullUser << QByteArray("photo")
+                               << QVariant("https://zawadio.example/u.png");
+        QTest::newRow("role") << fullUser << QByteArray("role") << QVariant("group_admin");
+
+        QTest::newRow("name absent") << QJsonObject() << QByteArray("name") << QVariant("");
+        QTest::newRow("name null")
+            << with("name", QJsonValue::Null) << QByteArray("name") << QVariant("");
+        QTest::newRow("name a number") << with("name", 42) << QByteArray("name") << QVariant("");
+        QTest::newRow("phone a number")
+            << with("phone", 255712345678.0) << QByteArray("phone") << QVariant("");
+        QTest::newRow("role an object")
+            << with("role", QJsonObject()) << QByteArray("role") << QVariant("");
+        QTest::newRow("photo a list")
+            << with("photo", QJsonArray{"https://zawadio.example/u.png"}) << QByteArray("photo")
+            << QVariant("");
+
+        QTest::newRow("name too long")
+            << with("name", longText) << QByteArray("name") << QVariant(cutLongText);
+        QTest::newRow("photo too long is dropped")
+            << with("photo", longAddress) << QByteArray("photo") << QVariant("");
+    }
+    void user() { checkRow<records::User>(); }
 
     void notification_data() {
         addColumns();

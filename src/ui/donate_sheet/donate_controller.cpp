@@ -8,6 +8,7 @@
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
 #include "records/records.h"
+#include "records/user.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -51,8 +52,8 @@ qint64 amountValue(const QString& text) {
 }
 
 DonateController::DonateController(QObject* parent) : QObject(parent) {
-    if (const auto& user = app().user())
-        m_phone = localPhone(records::text(*user, QStringLiteral("phone")));
+    if (app().signedIn())
+        m_phone = localPhone(records::User::read(app().userRecord()).phone);
 
     connect(&m_payment, &PaymentWatch::ended, this,
             [this](bool paid) { setStep(paid ? Step::Done : Step::Failed); });
