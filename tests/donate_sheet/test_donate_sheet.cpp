@@ -970,12 +970,13 @@ void DonateSheetTest::copyPutsTheNumberAloneOnTheClipboard() {
 void DonateSheetTest::receiptOpensTheDonationPage() {
     ManualAccountList list;
     m_launcher->opened.clear();
-    list.setOrg(records::Org::read(QJsonObject{
-        {"bank_accounts", QJsonArray{QJsonObject{{"bank_name", "NMB"}, {"account_number", "1"}}}}}));
+    list.setOrg(records::Org::read(
+        QJsonObject{{"bank_accounts",
+                     QJsonArray{QJsonObject{{"bank_name", "NMB"}, {"account_number", "1"}}}}}));
     list.sendReceipt();
     QVERIFY(m_launcher->opened.isEmpty());
-    list.setOrg(
-        records::Org::read(QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}}));
+    list.setOrg(records::Org::read(
+        QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}}));
     list.sendReceipt();
     QCOMPARE(m_launcher->opened, QStringList{"https://zawadio.co.tz/charity/101/donate"});
 }

@@ -34,18 +34,17 @@ const QJsonObject fullOrg{{"id", "7"},
                           {"category", "Afya"},
                           {"place", "Moshi"},
                           {"members", 35742}};
-const QJsonObject fullOrgPage{
-    {"id", "7"},
-    {"type", "charity"},
-    {"name", "Tumaini"},
-    {"place", "Dodoma"},
-    {"membership", "admin"},
-    {"raised", 1250000.5},
-    {"donations", 48},
-    {"description", "Short"},
-    {"full_description", "  Long about text \n"},
-    {"meeting", QJsonObject{{"day", "Jumamosi"}, {"time", "10:00"}}},
-    {"donate_url", "https://zawadio.example/charity/7/donate"}};
+const QJsonObject fullOrgPage{{"id", "7"},
+                              {"type", "charity"},
+                              {"name", "Tumaini"},
+                              {"place", "Dodoma"},
+                              {"membership", "admin"},
+                              {"raised", 1250000.5},
+                              {"donations", 48},
+                              {"description", "Short"},
+                              {"full_description", "  Long about text \n"},
+                              {"meeting", QJsonObject{{"day", "Jumamosi"}, {"time", "10:00"}}},
+                              {"donate_url", "https://zawadio.example/charity/7/donate"}};
 const QJsonObject fullEvent{
     {"id", "e1"},
     {"name", "Harambee"},
@@ -73,12 +72,9 @@ const QJsonObject fullDonation{
     {"status", "completed"},
     {"method", "cash"},
     {"org", QJsonObject{{"type", "group"}, {"id", "12"}, {"name", "Vijana"}}}};
-const QJsonObject fullUser{{"name", "Amina Juma"},
-                           {"email", "amina@zawadio.example"},
-                           {"phone", "255712345678"},
-                           {"location", "Moshi"},
-                           {"photo", "https://zawadio.example/u.png"},
-                           {"role", "group_admin"}};
+const QJsonObject fullUser{
+    {"name", "Amina Juma"}, {"email", "amina@zawadio.example"},         {"phone", "255712345678"},
+    {"location", "Moshi"},  {"photo", "https://zawadio.example/u.png"}, {"role", "group_admin"}};
 const QJsonObject fullNotification{{"title", "Asante"},
                                    {"message", "Mchango umepokelewa"},
                                    {"date", "2026-02-01"},
@@ -199,8 +195,8 @@ private slots:
         // Absent, null or of another type: the fallback.
         QTest::newRow("place a number is shown")
             << with("place", 2024) << QByteArray("place") << QVariant("2024");
-        QTest::newRow("place null") << with("place", QJsonValue::Null) << QByteArray("place")
-                                    << QVariant("");
+        QTest::newRow("place null")
+            << with("place", QJsonValue::Null) << QByteArray("place") << QVariant("");
         QTest::newRow("membership absent: none")
             << QJsonObject() << QByteArray("membership") << QVariant("none");
         QTest::newRow("membership a number: none")
@@ -223,8 +219,8 @@ private slots:
             << QJsonObject{{"full_description", ""}, {"description", "Short"}}
             << QByteArray("about") << QVariant("");
         QTest::newRow("about: a full one of another type hides the section")
-            << QJsonObject{{"full_description", 3}, {"description", "Short"}}
-            << QByteArray("about") << QVariant("");
+            << QJsonObject{{"full_description", 3}, {"description", "Short"}} << QByteArray("about")
+            << QVariant("");
         QTest::newRow("meeting absent")
             << QJsonObject() << QByteArray("hasMeeting") << QVariant(false);
         QTest::newRow("meeting empty")
@@ -253,7 +249,8 @@ private slots:
             {"phone", 255712},
             {"email", QJsonValue::Null},
             {"founded", "2009"},
-            {"social", QJsonArray{"x", QJsonObject{{"platform", "X"}, {"username", 7},
+            {"social", QJsonArray{"x", QJsonObject{{"platform", "X"},
+                                                   {"username", 7},
                                                    {"url", "https://x.example/v"}}}},
             {"events", QJsonArray{QJsonObject{{"id", "e1"}}, 5, QJsonObject{{"id", "e2"}}}},
             {"mobile_accounts",
@@ -325,28 +322,29 @@ private slots:
         QTest::newRow("cover") << fullEventPage << QByteArray("cover")
                                << QVariant("https://zawadio.example/e.png");
         QTest::newRow("time") << fullEventPage << QByteArray("time") << QVariant("18:00");
-        QTest::newRow("address") << fullEventPage << QByteArray("address") << QVariant("Lumumba St");
-        QTest::newRow("organiser's type") << fullEventPage << QByteArray("orgType")
-                                          << QVariant("charity");
+        QTest::newRow("address") << fullEventPage << QByteArray("address")
+                                 << QVariant("Lumumba St");
+        QTest::newRow("organiser's type")
+            << fullEventPage << QByteArray("orgType") << QVariant("charity");
         QTest::newRow("organiser's id") << fullEventPage << QByteArray("orgId") << QVariant("7");
-        QTest::newRow("participants") << fullEventPage << QByteArray("participants")
-                                      << QVariant(qint64(60));
+        QTest::newRow("participants")
+            << fullEventPage << QByteArray("participants") << QVariant(qint64(60));
         QTest::newRow("goal") << fullEventPage << QByteArray("goal") << QVariant(qint64(50));
         QTest::newRow("registered") << fullEventPage << QByteArray("registered") << QVariant(true);
-        QTest::newRow("can register") << fullEventPage << QByteArray("canRegister")
-                                      << QVariant(true);
+        QTest::newRow("can register")
+            << fullEventPage << QByteArray("canRegister") << QVariant(true);
         QTest::newRow("about: the full description, trimmed")
             << fullEventPage << QByteArray("about") << QVariant("Long about text");
         QTest::newRow("organiser named")
             << fullEventPage << QByteArray("hasOrganiser") << QVariant(true);
-        QTest::newRow("share link") << fullEventPage << QByteArray("shareUrl")
-                                    << QVariant("https://zawadio.example/e/e1");
+        QTest::newRow("share link")
+            << fullEventPage << QByteArray("shareUrl") << QVariant("https://zawadio.example/e/e1");
 
         // Absent, null or of another type: the fallback.
         QTest::newRow("time a number shows its digits")
             << with("time", 18) << QByteArray("time") << QVariant("18");
-        QTest::newRow("address null") << with("address", QJsonValue::Null) << QByteArray("address")
-                                      << QVariant("");
+        QTest::newRow("address null")
+            << with("address", QJsonValue::Null) << QByteArray("address") << QVariant("");
         QTest::newRow("organiser's id a number")
             << with("org", with("id", 7)) << QByteArray("orgId") << QVariant("");
         QTest::newRow("participants absent")
@@ -355,8 +353,8 @@ private slots:
             << with("participants", "60") << QByteArray("participants") << QVariant(qint64(0));
         QTest::newRow("participants truncated")
             << with("participants", 7.9) << QByteArray("participants") << QVariant(qint64(7));
-        QTest::newRow("goal absent: none") << QJsonObject() << QByteArray("goal")
-                                           << QVariant(qint64(0));
+        QTest::newRow("goal absent: none")
+            << QJsonObject() << QByteArray("goal") << QVariant(qint64(0));
         QTest::newRow("goal a text: none")
             << with("goal", "50") << QByteArray("goal") << QVariant(qint64(0));
         QTest::newRow("goal below one: none")
@@ -370,8 +368,8 @@ private slots:
         QTest::newRow("about: the short one without a full one")
             << with("description", " Short ") << QByteArray("about") << QVariant("Short");
         QTest::newRow("about: a full one of another type reads the short one")
-            << QJsonObject{{"full_description", 3}, {"description", "Short"}}
-            << QByteArray("about") << QVariant("Short");
+            << QJsonObject{{"full_description", 3}, {"description", "Short"}} << QByteArray("about")
+            << QVariant("Short");
         QTest::newRow("about: an empty full one hides the section")
             << QJsonObject{{"full_description", ""}, {"description", "Short"}}
             << QByteArray("about") << QVariant("");
@@ -381,7 +379,8 @@ private slots:
             << with("organizer", "Asha") << QByteArray("hasOrganiser") << QVariant(false);
         QTest::newRow("organiser empty is named")
             << with("organizer", QJsonObject()) << QByteArray("hasOrganiser") << QVariant(true);
-        QTest::newRow("share link absent") << QJsonObject() << QByteArray("shareUrl") << QVariant("");
+        QTest::newRow("share link absent")
+            << QJsonObject() << QByteArray("shareUrl") << QVariant("");
 
         // Too long: a line is cut, an address dropped, an identifier kept whole.
         QTest::newRow("address too long")
@@ -395,11 +394,11 @@ private slots:
 
     // The organiser's texts: only those given and not empty.
     void organiserKeepsWhatIsGiven() {
-        const records::Event event = records::Event::read(records::limitTexts(
-            with("organizer", QJsonObject{{"name", longText},
-                                          {"phone", 255712},
-                                          {"email", ""},
-                                          {"website", "vijana.example"}})));
+        const records::Event event = records::Event::read(
+            records::limitTexts(with("organizer", QJsonObject{{"name", longText},
+                                                              {"phone", 255712},
+                                                              {"email", ""},
+                                                              {"website", "vijana.example"}})));
         QCOMPARE(event.organiser.name, cutLongText);
         QCOMPARE(event.organiser.phone, QString());
         QCOMPARE(event.organiser.email, QString());
@@ -462,8 +461,8 @@ private slots:
         QTest::newRow("name") << fullUser << QByteArray("name") << QVariant("Amina Juma");
         QTest::newRow("email") << fullUser << QByteArray("email")
                                << QVariant("amina@zawadio.example");
-        QTest::newRow("phone as written") << fullUser << QByteArray("phone")
-                                          << QVariant("255712345678");
+        QTest::newRow("phone as written")
+            << fullUser << QByteArray("phone") << QVariant("255712345678");
         QTest::newRow("location") << fullUser << QByteArray("location") << QVariant("Moshi");
         QTest::newRow("photo") << fullUser << QByteArray("photo")
                                << QVariant("https://zawadio.example/u.png");
@@ -477,9 +476,8 @@ private slots:
             << with("phone", 255712345678.0) << QByteArray("phone") << QVariant("");
         QTest::newRow("role an object")
             << with("role", QJsonObject()) << QByteArray("role") << QVariant("");
-        QTest::newRow("photo a list")
-            << with("photo", QJsonArray{"https://zawadio.example/u.png"}) << QByteArray("photo")
-            << QVariant("");
+        QTest::newRow("photo a list") << with("photo", QJsonArray{"https://zawadio.example/u.png"})
+                                      << QByteArray("photo") << QVariant("");
 
         QTest::newRow("name too long")
             << with("name", longText) << QByteArray("name") << QVariant(cutLongText);

@@ -38,9 +38,10 @@ QVariantList ManualAccountList::accounts() const {
     QVariantList rows;
     for (const records::MobileAccount& account : m_org.mobileAccounts) {
         const QString label = (account.provider + QLatin1Char(' ') + account.type).trimmed();
-        rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("mobile")},
-                                {QStringLiteral("number"), account.number},
-                                {QStringLiteral("subtitle"), subtitle(label, account.accountName)}});
+        rows.append(
+            QVariantMap{{QStringLiteral("kind"), QStringLiteral("mobile")},
+                        {QStringLiteral("number"), account.number},
+                        {QStringLiteral("subtitle"), subtitle(label, account.accountName)}});
     }
     for (const records::BankAccount& account : m_org.bankAccounts) {
         rows.append(QVariantMap{
