@@ -8,8 +8,10 @@
 #include "app_state/app_state.h"
 #include "format/format.h"
 #include "records/donation.h"
+#include "records/event.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
+#include "records/org.h"
 #include "records/org_summary.h"
 #include "records/records.h"
 #include "store/memory_secret_store.h"
@@ -56,8 +58,16 @@ void readEveryMember(const QJsonObject& record, int depth) {
                 const records::OrgSummary org = records::OrgSummary::read(element);
                 (void)orgSubtitle(org, QStringLiteral("sw"));
                 ZAWADIO_FUZZ_CHECK(!membersLine(org, QStringLiteral("en")).startsWith(u"-0 "));
+                const records::Org page = records::Org::read(element);
+                ZAWADIO_FUZZ_CHECK(page.about == page.about.trimmed());
+                ZAWADIO_FUZZ_CHECK(page.hasMeeting || !page.meetingDay);
+                ZAWADIO_FUZZ_CHECK(page.events.size() <=
+                                   records::list(element, QStringLiteral("events")).size());
                 const records::EventSummary event = records::EventSummary::read(element);
                 ZAWADIO_FUZZ_CHECK(event.hasOrg || event.orgName.isEmpty());
+                const records::Event eventPage = records::Event::read(element);
+                ZAWADIO_FUZZ_CHECK(eventPage.goal >= 0);
+                ZAWADIO_FUZZ_CHECK(eventPage.about == eventPage.about.trimmed());
                 const records::Donation donation = records::Donation::read(element);
                 ZAWADIO_FUZZ_CHECK(!donation.status.isEmpty());
                 ZAWADIO_FUZZ_CHECK(donation.hasOrg || donation.orgId.isEmpty());

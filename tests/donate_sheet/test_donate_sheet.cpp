@@ -940,7 +940,7 @@ void DonateSheetTest::manualAccounts() {
     QFETCH(ManualAccountList::Shown, shown);
     QFETCH(QStringList, rows);
     ManualAccountList list;
-    list.setOrg(QVariant::fromValue(org.toVariantMap()));
+    list.setOrg(records::Org::read(org));
     list.setMobileMoney(mobileMoney);
     QCOMPARE(list.shown(), shown);
     QStringList found;
@@ -955,10 +955,10 @@ void DonateSheetTest::manualAccounts() {
 
 void DonateSheetTest::copyPutsTheNumberAloneOnTheClipboard() {
     ManualAccountList list;
-    list.setOrg(
+    list.setOrg(records::Org::read(
         QJsonObject{{"mobile_accounts", QJsonArray{QJsonObject{{"provider", "M-Pesa"},
                                                                {"number", "123456"},
-                                                               {"account_name", "Tumaini"}}}}});
+                                                               {"account_name", "Tumaini"}}}}}));
     m_clipboard->texts.clear();
     Messages::instance().hide();
     list.copy(list.accounts().first().toMap().value("number").toString());
@@ -970,11 +970,13 @@ void DonateSheetTest::copyPutsTheNumberAloneOnTheClipboard() {
 void DonateSheetTest::receiptOpensTheDonationPage() {
     ManualAccountList list;
     m_launcher->opened.clear();
-    list.setOrg(QJsonObject{
-        {"bank_accounts", QJsonArray{QJsonObject{{"bank_name", "NMB"}, {"account_number", "1"}}}}});
+    list.setOrg(records::Org::read(
+        QJsonObject{{"bank_accounts",
+                     QJsonArray{QJsonObject{{"bank_name", "NMB"}, {"account_number", "1"}}}}}));
     list.sendReceipt();
     QVERIFY(m_launcher->opened.isEmpty());
-    list.setOrg(QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}});
+    list.setOrg(records::Org::read(
+        QJsonObject{{"donate_url", "https://zawadio.co.tz/charity/101/donate"}}));
     list.sendReceipt();
     QCOMPARE(m_launcher->opened, QStringList{"https://zawadio.co.tz/charity/101/donate"});
 }

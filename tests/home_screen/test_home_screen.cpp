@@ -103,8 +103,8 @@ void HomeScreenTest::greeting() {
     QFETCH(QString, me);
     QFETCH(QString, lang);
     QFETCH(QString, greeting);
-    const std::optional<QJsonObject> user =
-        me.isEmpty() ? std::nullopt : std::optional(json(me.toUtf8()));
+    const records::User user =
+        me.isEmpty() ? records::User() : records::User::read(json(me.toUtf8()));
     QCOMPARE(HomeContent::greetingFor(user, lang), greeting);
 }
 

@@ -166,9 +166,10 @@ void PagesTest::shareLink_data() {
 void PagesTest::shareLink() {
     QFETCH(QJsonObject, record);
     QFETCH(QString, link);
-    QCOMPARE(zawadio::shareLink(record), link);
+    const records::Org org = records::Org::read(record);
+    QCOMPARE(zawadio::shareLink(org), link);
     FakePresenter presenter;
-    showShareQr(record);
+    showShareQr(org);
     QCOMPARE(presenter.screens(), QStringList{QStringLiteral("ShareQrSheet.qml")});
     QCOMPARE(presenter.properties.value(presenter.opened.last()).value("link").toString(), link);
 }

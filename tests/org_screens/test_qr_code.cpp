@@ -262,7 +262,7 @@ void QrCodeTest::copyLinkFillsClipboardClosesSheetAndSaysSo() {
         delete sheetItem;
         sheetItem = nullptr;
     });
-    showShareQr({{"type", "charity"}, {"id", "7"}, {"name", "Afya Bora"}});
+    showShareQr(records::Org::read({{"type", "charity"}, {"id", "7"}, {"name", "Afya Bora"}}));
     QCOMPARE(navigator.depth(), 1);
     auto* button = new QQuickItem(sheetItem);
     ShareQr::copyLink(button, QStringLiteral("https://x.tz/charity/7/donate"));
@@ -281,7 +281,7 @@ void QrCodeTest::suggestedFileIsInPicturesOrHome() {
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
     const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
-    const QJsonObject org{{"type", "charity"}, {"id", "../7"}};
+    const records::Org org = records::Org::read({{"type", "charity"}, {"id", "../7"}});
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QDir(pictures).removeRecursively();

@@ -130,7 +130,7 @@ Item {
             check(state + " event page")
             closeAll()
 
-            Pages.showShareQr(orgLoader.answer)
+            Pages.showShareQr(Records.org(orgLoader.answer.org))
             settle()
             check(state + " share sheet")
             closeAll()

@@ -28,7 +28,7 @@ Item {
             content: Component {
                 Label {
                     objectName: "content"
-                    text: Records.objects(apiLoader.answer, "items").length + " organisations"
+                    text: (apiLoader.answer.items || []).length + " organisations"
                 }
             }
         }
@@ -51,9 +51,9 @@ Item {
             tryCompare(view.loader, "status", ApiLoader.Content, 10000)
             const label = findChild(view, "content")
             verify(label !== null)
-            verify(Records.objects(view.loader.answer, "items").length > 0)
-            compare(label.text, Records.objects(view.loader.answer, "items").length + " organisations")
-            compare(Records.text(Records.objects(view.loader.answer, "items")[0], "type"), "group")
+            verify(view.loader.answer.items.length > 0)
+            compare(label.text, view.loader.answer.items.length + " organisations")
+            compare(view.loader.answer.items[0].type, "group")
         }
 
         function test_refusedQueryShowsErrorAndRetry() {

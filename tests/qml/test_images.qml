@@ -47,14 +47,14 @@ Item {
         }
 
         function firstGroup() {
-            return Records.objects(groups.answer, "items")[0]
+            return groups.answer.items[0]
         }
 
         function logoOfSomeGroup() {
-            const items = Records.objects(groups.answer, "items")
+            const items = groups.answer.items
             for (let i = 0; i < items.length; ++i) {
-                if (Records.hasText(items[i], "logo"))
-                    return Records.text(items[i], "logo")
+                if (typeof items[i].logo === "string" && items[i].logo !== "")
+                    return items[i].logo
             }
             return ""
         }
@@ -105,7 +105,7 @@ Item {
         function test_tileShowsRecord() {
             const org = firstGroup()
             const tile = createTemporaryObject(orgTile, root, { org: Records.orgSummary(org) })
-            compare(tile.text, Records.text(org, "name"))
+            compare(tile.text, org.name)
             verify(/^[0-9]+ wanachama$/.test(tile.membersLine), tile.membersLine)
             verify(tile.subtitle.length > 0)
         }

@@ -1,8 +1,11 @@
 #include "records/donation.h"
+#include "records/event.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
+#include "records/org.h"
 #include "records/org_summary.h"
 #include "records/text_limits.h"
+#include "records/user.h"
 
 #include <QJsonArray>
 #include <QMetaProperty>
@@ -31,18 +34,47 @@ const QJsonObject fullOrg{{"id", "7"},
                           {"category", "Afya"},
                           {"place", "Moshi"},
                           {"members", 35742}};
+const QJsonObject fullOrgPage{{"id", "7"},
+                              {"type", "charity"},
+                              {"name", "Tumaini"},
+                              {"place", "Dodoma"},
+                              {"membership", "admin"},
+                              {"raised", 1250000.5},
+                              {"donations", 48},
+                              {"description", "Short"},
+                              {"full_description", "  Long about text \n"},
+                              {"meeting", QJsonObject{{"day", "Jumamosi"}, {"time", "10:00"}}},
+                              {"donate_url", "https://zawadio.example/charity/7/donate"}};
 const QJsonObject fullEvent{
     {"id", "e1"},
     {"name", "Harambee"},
     {"date", "2026-03-14"},
     {"location", "Arusha"},
     {"org", QJsonObject{{"type", "charity"}, {"id", "7"}, {"name", "Tumaini"}}}};
+const QJsonObject fullEventPage{
+    {"id", "e1"},
+    {"name", "Harambee"},
+    {"cover", "https://zawadio.example/e.png"},
+    {"time", "18:00"},
+    {"address", "Lumumba St"},
+    {"org", QJsonObject{{"type", "charity"}, {"id", "7"}, {"name", "Tumaini"}}},
+    {"participants", 60},
+    {"goal", 50},
+    {"registered", true},
+    {"can_register", true},
+    {"description", "Short"},
+    {"full_description", " Long about text "},
+    {"organizer", QJsonObject{{"name", "Asha"}, {"phone", "255712"}}},
+    {"share_url", "https://zawadio.example/e/e1"}};
 const QJsonObject fullDonation{
     {"amount", 25000},
     {"date", "2026-01-05"},
     {"status", "completed"},
     {"method", "cash"},
     {"org", QJsonObject{{"type", "group"}, {"id", "12"}, {"name", "Vijana"}}}};
+const QJsonObject fullUser{
+    {"name", "Amina Juma"}, {"email", "amina@zawadio.example"},         {"phone", "255712345678"},
+    {"location", "Moshi"},  {"photo", "https://zawadio.example/u.png"}, {"role", "group_admin"}};
 const QJsonObject fullNotification{{"title", "Asante"},
                                    {"message", "Mchango umepokelewa"},
                                    {"date", "2026-02-01"},
@@ -143,6 +175,102 @@ private slots:
     }
     void orgSummary() { checkRow<records::OrgSummary>(); }
 
+    // The whole organisation of its page: the summary's members as the summary reads them
+    // (checked above), then the page's own.
+    void org_data() {
+        addColumns();
+        QTest::newRow("name as the summary reads it")
+            << fullOrgPage << QByteArray("name") << QVariant("Tumaini");
+        QTest::newRow("place") << fullOrgPage << QByteArray("place") << QVariant("Dodoma");
+        QTest::newRow("membership") << fullOrgPage << QByteArray("membership") << QVariant("admin");
+        QTest::newRow("raised") << fullOrgPage << QByteArray("raised") << QVariant(1250000.5);
+        QTest::newRow("donations as a number")
+            << fullOrgPage << QByteArray("donations") << QVariant("48");
+        QTest::newRow("about: the full description, trimmed")
+            << fullOrgPage << QByteArray("about") << QVariant("Long about text");
+        QTest::newRow("meeting given") << fullOrgPage << QByteArray("hasMeeting") << QVariant(true);
+        QTest::newRow("own donation page") << fullOrgPage << QByteArray("donateUrl")
+                                           << QVariant("https://zawadio.example/charity/7/donate");
+
+        // Absent, null or of another type: the fallback.
+        QTest::newRow("place a number is shown")
+            << with("place", 2024) << QByteArray("place") << QVariant("2024");
+        QTest::newRow("place null")
+            << with("place", QJsonValue::Null) << QByteArray("place") << QVariant("");
+        QTest::newRow("membership absent: none")
+            << QJsonObject() << QByteArray("membership") << QVariant("none");
+        QTest::newRow("membership a number: none")
+            << with("membership", 1) << QByteArray("membership") << QVariant("none");
+        QTest::newRow("raised absent") << QJsonObject() << QByteArray("raised") << QVariant(0.0);
+        QTest::newRow("raised a text")
+            << with("raised", "1000") << QByteArray("raised") << QVariant(0.0);
+        QTest::newRow("donations absent")
+            << QJsonObject() << QByteArray("donations") << QVariant("0");
+        QTest::newRow("donations null")
+            << with("donations", QJsonValue::Null) << QByteArray("donations") << QVariant("0");
+        QTest::newRow("donations the text -0.0")
+            << with("donations", "-0.0") << QByteArray("donations") << QVariant("0");
+        QTest::newRow("about: the short one without a full one")
+            << with("description", " Short ") << QByteArray("about") << QVariant("Short");
+        QTest::newRow("about: a null full one reads the short one")
+            << QJsonObject{{"full_description", QJsonValue::Null}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("Short");
+        QTest::newRow("about: an empty full one hides the section")
+            << QJsonObject{{"full_description", ""}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("");
+        QTest::newRow("about: a full one of another type hides the section")
+            << QJsonObject{{"full_description", 3}, {"description", "Short"}} << QByteArray("about")
+            << QVariant("");
+        QTest::newRow("meeting absent")
+            << QJsonObject() << QByteArray("hasMeeting") << QVariant(false);
+        QTest::newRow("meeting empty")
+            << with("meeting", QJsonObject()) << QByteArray("hasMeeting") << QVariant(false);
+        QTest::newRow("meeting a text")
+            << with("meeting", "Jumamosi") << QByteArray("hasMeeting") << QVariant(false);
+        QTest::newRow("donation page a number")
+            << with("donate_url", 7) << QByteArray("donateUrl") << QVariant("");
+
+        // Too long: a line is cut, running text kept to its own limit, an address dropped.
+        QTest::newRow("place too long")
+            << with("place", longText) << QByteArray("place") << QVariant(cutLongText);
+        QTest::newRow("about within the running limit is whole")
+            << with("full_description", longText) << QByteArray("about") << QVariant(longText);
+        QTest::newRow("donation page too long is dropped")
+            << with("donate_url", longAddress) << QByteArray("donateUrl") << QVariant("");
+    }
+    void org() { checkRow<records::Org>(); }
+
+    // The page's lists and optional texts: only what is given and of the right kind is kept, in
+    // the order given.
+    void orgListsKeepWhatIsGiven() {
+        const records::Org org = records::Org::read(records::limitTexts(QJsonObject{
+            {"meeting", QJsonObject{{"day", "Jumamosi"}, {"time", 10}, {"place", longText}}},
+            {"location", "Moshi"},
+            {"phone", 255712},
+            {"email", QJsonValue::Null},
+            {"founded", "2009"},
+            {"social", QJsonArray{"x", QJsonObject{{"platform", "X"},
+                                                   {"username", 7},
+                                                   {"url", "https://x.example/v"}}}},
+            {"events", QJsonArray{QJsonObject{{"id", "e1"}}, 5, QJsonObject{{"id", "e2"}}}},
+            {"mobile_accounts",
+             QJsonArray{QJsonObject{{"provider", 15}, {"number", "777"}}, QJsonValue::Null}},
+            {"bank_accounts", QJsonObject{{"bank_name", "NMB"}}}}));
+        QCOMPARE(org.meetingDay, std::optional<QString>(QStringLiteral("Jumamosi")));
+        QCOMPARE(org.meetingTime, std::nullopt);
+        QCOMPARE(org.meetingPlace, std::optional<QString>(cutLongText));
+        QCOMPARE(org.location, std::optional<QString>(QStringLiteral("Moshi")));
+        QCOMPARE(org.phone, std::nullopt);
+        QCOMPARE(org.email, std::nullopt);
+        QCOMPARE(org.website, std::nullopt);
+        QCOMPARE(org.founded, std::optional<QString>(QStringLiteral("2009")));
+        QCOMPARE(org.social, (QList<records::SocialAccount>{{"X", "7", "https://x.example/v"}}));
+        QCOMPARE(org.events.size(), 2);
+        QCOMPARE(org.events.at(1).id, QStringLiteral("e2"));
+        QCOMPARE(org.mobileAccounts, (QList<records::MobileAccount>{{"15", "", "777", ""}}));
+        QVERIFY(org.bankAccounts.isEmpty());
+    }
+
     void eventSummary_data() {
         addColumns();
         QTest::newRow("id") << fullEvent << QByteArray("id") << QVariant("e1");
@@ -184,6 +312,98 @@ private slots:
             << with("id", longText) << QByteArray("id") << QVariant(longText);
     }
     void eventSummary() { checkRow<records::EventSummary>(); }
+
+    // The whole event of its page: the summary's members as the summary reads them (checked
+    // above), then the page's own.
+    void event_data() {
+        addColumns();
+        QTest::newRow("name as the summary reads it")
+            << fullEventPage << QByteArray("name") << QVariant("Harambee");
+        QTest::newRow("cover") << fullEventPage << QByteArray("cover")
+                               << QVariant("https://zawadio.example/e.png");
+        QTest::newRow("time") << fullEventPage << QByteArray("time") << QVariant("18:00");
+        QTest::newRow("address") << fullEventPage << QByteArray("address")
+                                 << QVariant("Lumumba St");
+        QTest::newRow("organiser's type")
+            << fullEventPage << QByteArray("orgType") << QVariant("charity");
+        QTest::newRow("organiser's id") << fullEventPage << QByteArray("orgId") << QVariant("7");
+        QTest::newRow("participants")
+            << fullEventPage << QByteArray("participants") << QVariant(qint64(60));
+        QTest::newRow("goal") << fullEventPage << QByteArray("goal") << QVariant(qint64(50));
+        QTest::newRow("registered") << fullEventPage << QByteArray("registered") << QVariant(true);
+        QTest::newRow("can register")
+            << fullEventPage << QByteArray("canRegister") << QVariant(true);
+        QTest::newRow("about: the full description, trimmed")
+            << fullEventPage << QByteArray("about") << QVariant("Long about text");
+        QTest::newRow("organiser named")
+            << fullEventPage << QByteArray("hasOrganiser") << QVariant(true);
+        QTest::newRow("share link")
+            << fullEventPage << QByteArray("shareUrl") << QVariant("https://zawadio.example/e/e1");
+
+        // Absent, null or of another type: the fallback.
+        QTest::newRow("time a number shows its digits")
+            << with("time", 18) << QByteArray("time") << QVariant("18");
+        QTest::newRow("address null")
+            << with("address", QJsonValue::Null) << QByteArray("address") << QVariant("");
+        QTest::newRow("organiser's id a number")
+            << with("org", with("id", 7)) << QByteArray("orgId") << QVariant("");
+        QTest::newRow("participants absent")
+            << QJsonObject() << QByteArray("participants") << QVariant(qint64(0));
+        QTest::newRow("participants a text")
+            << with("participants", "60") << QByteArray("participants") << QVariant(qint64(0));
+        QTest::newRow("participants truncated")
+            << with("participants", 7.9) << QByteArray("participants") << QVariant(qint64(7));
+        QTest::newRow("goal absent: none")
+            << QJsonObject() << QByteArray("goal") << QVariant(qint64(0));
+        QTest::newRow("goal a text: none")
+            << with("goal", "50") << QByteArray("goal") << QVariant(qint64(0));
+        QTest::newRow("goal below one: none")
+            << with("goal", 0.5) << QByteArray("goal") << QVariant(qint64(0));
+        QTest::newRow("goal negative: none")
+            << with("goal", -5) << QByteArray("goal") << QVariant(qint64(0));
+        QTest::newRow("registered 1: not registered")
+            << with("registered", 1) << QByteArray("registered") << QVariant(false);
+        QTest::newRow("can register the text true: closed")
+            << with("can_register", "true") << QByteArray("canRegister") << QVariant(false);
+        QTest::newRow("about: the short one without a full one")
+            << with("description", " Short ") << QByteArray("about") << QVariant("Short");
+        QTest::newRow("about: a full one of another type reads the short one")
+            << QJsonObject{{"full_description", 3}, {"description", "Short"}} << QByteArray("about")
+            << QVariant("Short");
+        QTest::newRow("about: an empty full one hides the section")
+            << QJsonObject{{"full_description", ""}, {"description", "Short"}}
+            << QByteArray("about") << QVariant("");
+        QTest::newRow("organiser absent")
+            << QJsonObject() << QByteArray("hasOrganiser") << QVariant(false);
+        QTest::newRow("organiser a text")
+            << with("organizer", "Asha") << QByteArray("hasOrganiser") << QVariant(false);
+        QTest::newRow("organiser empty is named")
+            << with("organizer", QJsonObject()) << QByteArray("hasOrganiser") << QVariant(true);
+        QTest::newRow("share link absent")
+            << QJsonObject() << QByteArray("shareUrl") << QVariant("");
+
+        // Too long: a line is cut, an address dropped, an identifier kept whole.
+        QTest::newRow("address too long")
+            << with("address", longText) << QByteArray("address") << QVariant(cutLongText);
+        QTest::newRow("cover too long is dropped")
+            << with("cover", longAddress) << QByteArray("cover") << QVariant("");
+        QTest::newRow("organiser's id too long is kept")
+            << with("org", with("id", longText)) << QByteArray("orgId") << QVariant(longText);
+    }
+    void event() { checkRow<records::Event>(); }
+
+    // The organiser's texts: only those given and not empty.
+    void organiserKeepsWhatIsGiven() {
+        const records::Event event = records::Event::read(
+            records::limitTexts(with("organizer", QJsonObject{{"name", longText},
+                                                              {"phone", 255712},
+                                                              {"email", ""},
+                                                              {"website", "vijana.example"}})));
+        QCOMPARE(event.organiser.name, cutLongText);
+        QCOMPARE(event.organiser.phone, QString());
+        QCOMPARE(event.organiser.email, QString());
+        QCOMPARE(event.organiser.website, QStringLiteral("vijana.example"));
+    }
 
     void donation_data() {
         addColumns();
@@ -235,6 +455,36 @@ private slots:
             << with("org", with("id", longText)) << QByteArray("orgId") << QVariant(longText);
     }
     void donation() { checkRow<records::Donation>(); }
+
+    void user_data() {
+        addColumns();
+        QTest::newRow("name") << fullUser << QByteArray("name") << QVariant("Amina Juma");
+        QTest::newRow("email") << fullUser << QByteArray("email")
+                               << QVariant("amina@zawadio.example");
+        QTest::newRow("phone as written")
+            << fullUser << QByteArray("phone") << QVariant("255712345678");
+        QTest::newRow("location") << fullUser << QByteArray("location") << QVariant("Moshi");
+        QTest::newRow("photo") << fullUser << QByteArray("photo")
+                               << QVariant("https://zawadio.example/u.png");
+        QTest::newRow("role") << fullUser << QByteArray("role") << QVariant("group_admin");
+
+        QTest::newRow("name absent") << QJsonObject() << QByteArray("name") << QVariant("");
+        QTest::newRow("name null")
+            << with("name", QJsonValue::Null) << QByteArray("name") << QVariant("");
+        QTest::newRow("name a number") << with("name", 42) << QByteArray("name") << QVariant("");
+        QTest::newRow("phone a number")
+            << with("phone", 255712345678.0) << QByteArray("phone") << QVariant("");
+        QTest::newRow("role an object")
+            << with("role", QJsonObject()) << QByteArray("role") << QVariant("");
+        QTest::newRow("photo a list") << with("photo", QJsonArray{"https://zawadio.example/u.png"})
+                                      << QByteArray("photo") << QVariant("");
+
+        QTest::newRow("name too long")
+            << with("name", longText) << QByteArray("name") << QVariant(cutLongText);
+        QTest::newRow("photo too long is dropped")
+            << with("photo", longAddress) << QByteArray("photo") << QVariant("");
+    }
+    void user() { checkRow<records::User>(); }
 
     void notification_data() {
         addColumns();

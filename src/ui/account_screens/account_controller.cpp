@@ -6,6 +6,7 @@
 #include "common/links.h"
 #include "navigation/navigator.h"
 #include "records/records.h"
+#include "records/user.h"
 
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -76,6 +77,11 @@ QVariantMap appearanceItem() {
                 app().t(QStringLiteral("appearance")) + QStringLiteral(": ") + app().t(key));
 }
 
+// The signed-in user as the header shows them; an empty user when nobody is signed in.
+records::User shownUser() {
+    return records::User::read(app().userRecord());
+}
+
 // Asks first; the sign-out itself belongs to the application state and goes ahead whatever
 // became of the account tab meanwhile, so nothing of the tab is used after the question.
 QCoro::Task<> confirmSignOut() {
@@ -99,19 +105,19 @@ bool AccountController::signedIn() const {
 }
 
 QString AccountController::name() const {
-    return records::text(app().userRecord(), QStringLiteral("name"));
+    return shownUser().name;
 }
 
 QString AccountController::photo() const {
-    return records::text(app().userRecord(), QStringLiteral("photo"));
+    return shownUser().photo;
 }
 
 QString AccountController::contactLine() const {
-    return contactOf(app().userRecord());
+    return contactOf(shownUser());
 }
 
 QString AccountController::roleText() const {
-    return app().t(roleKey(app().userRecord().value(QStringLiteral("role"))));
+    return app().t(roleKey(shownUser().role));
 }
 
 QVariantList AccountController::rows() const {
@@ -180,8 +186,7 @@ QString AccountController::initialsOf(const QString& name) {
     return initials;
 }
 
-QString AccountController::roleKey(const QJsonValue& role) {
-    const QString name = role.toString();
+QString AccountController::roleKey(const QString& name) {
     if (name == QLatin1String("admin"))
         return QStringLiteral("role_admin");
     if (name == QLatin1String("charity_admin"))
@@ -191,10 +196,10 @@ QString AccountController::roleKey(const QJsonValue& role) {
     return QStringLiteral("role_member");
 }
 
-QString AccountController::contactOf(const QJsonObject& user) {
-    if (const auto phone = records::nonEmptyText(user, QStringLiteral("phone")))
-        return phoneText(u'+' + QString(*phone).remove(u'+'));
-    return records::text(user, QStringLiteral("email"));
+QString AccountController::contactOf(const records::User& user) {
+    if (!user.phone.isEmpty())
+        return phoneText(u'+' + QString(user.phone).remove(u'+'));
+    return user.email;
 }
 
 } // namespace zawadio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/user.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -50,9 +52,9 @@ public:
     // The letters of the avatar: the first letter of each of the first two words, upper-cased.
     static QString initialsOf(const QString& name);
     // The translation key of the role text: only the exact role names have their own text.
-    static QString roleKey(const QJsonValue& role);
+    static QString roleKey(const QString& role);
     // "+" and the phone number when there is one, else the e-mail address, else "".
-    static QString contactOf(const QJsonObject& user);
+    static QString contactOf(const records::User& user);
 
 signals:
     void changed();

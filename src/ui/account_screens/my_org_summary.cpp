@@ -84,7 +84,7 @@ QString MyOrgSummary::dashboardUrl() const {
 
 void MyOrgSummary::showQr() const {
     if (hasOrg())
-        showShareQr(org());
+        showShareQr(records::Org::read(org()));
 }
 
 void MyOrgSummary::openDashboard() const {

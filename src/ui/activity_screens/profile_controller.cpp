@@ -1,16 +1,16 @@
 #include "activity_screens/profile_controller.h"
 
 #include "app_state/app_state.h"
-#include "records/records.h"
+#include "records/user.h"
 
 namespace zawadio {
 
 ProfileController::ProfileController(QObject* parent) : AccountEditor(parent) {
-    const QJsonObject user = app().userRecord();
-    m_name = records::text(user, QStringLiteral("name"));
-    m_email = records::text(user, QStringLiteral("email"));
-    m_phone = records::text(user, QStringLiteral("phone"));
-    m_location = records::text(user, QStringLiteral("location"));
+    const records::User user = records::User::read(app().userRecord());
+    m_name = user.name;
+    m_email = user.email;
+    m_phone = user.phone;
+    m_location = user.location;
 }
 
 QString ProfileController::action() const {

@@ -9,7 +9,7 @@ import Zawadio
 ColumnLayout {
     id: block
 
-    property var org
+    property orgDetails org
     property bool mobileMoney: false
 
     spacing: 10

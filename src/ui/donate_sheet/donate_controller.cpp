@@ -8,6 +8,7 @@
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
 #include "records/records.h"
+#include "records/user.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -51,8 +52,8 @@ qint64 amountValue(const QString& text) {
 }
 
 DonateController::DonateController(QObject* parent) : QObject(parent) {
-    if (const auto& user = app().user())
-        m_phone = localPhone(records::text(*user, QStringLiteral("phone")));
+    if (app().signedIn())
+        m_phone = localPhone(records::User::read(app().userRecord()).phone);
 
     connect(&m_payment, &PaymentWatch::ended, this,
             [this](bool paid) { setStep(paid ? Step::Done : Step::Failed); });
@@ -88,16 +89,17 @@ void DonateController::setOrgLoader(ApiLoader* loader) {
 
 void DonateController::setAnswer(const QJsonObject& answer) {
     m_answer = answer;
+    m_org = records::Org::read(orgRecord());
     emit answerChanged();
     emit textsChanged();
 }
 
-QJsonObject DonateController::org() const {
+QJsonObject DonateController::orgRecord() const {
     return records::object(m_answer, QStringLiteral("org"));
 }
 
 QString DonateController::orgName() const {
-    return records::text(org(), QStringLiteral("name"));
+    return m_org.name;
 }
 
 bool DonateController::mobileMoney() const {
@@ -263,7 +265,7 @@ QCoro::Task<> DonateController::payTask() {
 
     QPointer<DonateController> self(this);
     try {
-        co_await m_payment.start(org(), std::move(details));
+        co_await m_payment.start(orgRecord(), std::move(details));
         if (!self || !m_open)
             co_return;
         setStep(Step::Waiting);
@@ -285,7 +287,7 @@ QCoro::Task<> DonateController::joinTask() {
     const bool registered = co_await registerFirst();
     if (!self || !m_open || !registered)
         co_return;
-    const QJsonObject record = org();
+    const QJsonObject record = orgRecord();
     try {
         Body body{{typeKey, record.value(typeKey)}, {idKey, record.value(idKey)}};
         const QJsonObject answer = co_await app().api().post(QStringLiteral("join"), body);

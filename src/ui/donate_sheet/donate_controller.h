@@ -2,6 +2,7 @@
 
 #include "common/data/api_loader.h"
 #include "donate_sheet/payment_watch.h"
+#include "records/org.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -40,7 +41,7 @@ class DonateController : public QObject {
     Q_PROPERTY(bool mobileMoney READ mobileMoney NOTIFY answerChanged)
     Q_PROPERTY(bool testMode READ testMode NOTIFY answerChanged)
     Q_PROPERTY(qint64 minAmount READ minAmount NOTIFY answerChanged)
-    Q_PROPERTY(QJsonObject org READ org NOTIFY answerChanged)
+    Q_PROPERTY(zawadio::records::Org org READ org NOTIFY answerChanged)
     Q_PROPERTY(QVariantList quickAmounts READ quickAmounts CONSTANT)
 
     Q_PROPERTY(Step step READ step NOTIFY stepChanged)
@@ -79,7 +80,8 @@ public:
     void setOrgLoader(ApiLoader* loader);
     QJsonObject answer() const { return m_answer; }
     void setAnswer(const QJsonObject& answer);
-    QJsonObject org() const;
+    // The organisation inside the answer, read once per answer.
+    const records::Org& org() const { return m_org; }
     QString orgName() const;
     bool mobileMoney() const;
     bool testMode() const;
@@ -135,6 +137,9 @@ signals:
     void textsChanged();
 
 private:
+    // The organisation as the service sent it: its type and id go back to the service as they
+    // came.
+    QJsonObject orgRecord() const;
     // The sheet is gone or going: the payment stops; from now on answers are dropped.
     void shutdown();
     void setStep(Step step);
@@ -143,6 +148,7 @@ private:
 
     QPointer<ApiLoader> m_orgLoader;
     QJsonObject m_answer;
+    records::Org m_org;
     Step m_step = Step::Form;
     bool m_busy = false;
     QString m_error;

@@ -4,31 +4,19 @@
 #include "common/links.h"
 #include "common/messages.h"
 #include "platform/platform_services.h"
-#include "records/records.h"
-
-#include <QJSValue>
-#include <QJsonValue>
 
 namespace zawadio {
 
 namespace {
 
 // "label · name", or the label alone when the name is absent or empty.
-QString subtitle(const QString& label, const QJsonObject& account) {
-    const QString name = records::text(account, QStringLiteral("account_name"));
+QString subtitle(const QString& label, const QString& name) {
     return name.isEmpty() ? label : label + QStringLiteral(" · ") + name;
 }
 
 } // namespace
 
-void ManualAccountList::setOrg(const QVariant& org) {
-    QVariant value = org;
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    setOrg(QJsonValue::fromVariant(value).toObject());
-}
-
-void ManualAccountList::setOrg(const QJsonObject& org) {
+void ManualAccountList::setOrg(const records::Org& org) {
     m_org = org;
     emit changed();
 }
@@ -48,21 +36,18 @@ ManualAccountList::Shown ManualAccountList::shown() const {
 
 QVariantList ManualAccountList::accounts() const {
     QVariantList rows;
-    for (const QJsonObject& account : records::objects(m_org, QStringLiteral("mobile_accounts"))) {
-        const QString label = (records::shown(account, QStringLiteral("provider")) +
-                               QLatin1Char(' ') + records::shown(account, QStringLiteral("type")))
-                                  .trimmed();
-        rows.append(QVariantMap{
-            {QStringLiteral("kind"), QStringLiteral("mobile")},
-            {QStringLiteral("number"), records::text(account, QStringLiteral("number"))},
-            {QStringLiteral("subtitle"), subtitle(label, account)}});
+    for (const records::MobileAccount& account : m_org.mobileAccounts) {
+        const QString label = (account.provider + QLatin1Char(' ') + account.type).trimmed();
+        rows.append(
+            QVariantMap{{QStringLiteral("kind"), QStringLiteral("mobile")},
+                        {QStringLiteral("number"), account.number},
+                        {QStringLiteral("subtitle"), subtitle(label, account.accountName)}});
     }
-    for (const QJsonObject& account : records::objects(m_org, QStringLiteral("bank_accounts"))) {
+    for (const records::BankAccount& account : m_org.bankAccounts) {
         rows.append(QVariantMap{
             {QStringLiteral("kind"), QStringLiteral("bank")},
-            {QStringLiteral("number"), records::text(account, QStringLiteral("account_number"))},
-            {QStringLiteral("subtitle"),
-             subtitle(records::text(account, QStringLiteral("bank_name")), account)}});
+            {QStringLiteral("number"), account.accountNumber},
+            {QStringLiteral("subtitle"), subtitle(account.bankName, account.accountName)}});
     }
     return rows;
 }
@@ -76,7 +61,7 @@ void ManualAccountList::copy(const QString& number) {
 }
 
 void ManualAccountList::sendReceipt() {
-    openUrl(records::text(m_org, QStringLiteral("donate_url")));
+    openUrl(m_org.donateUrl);
 }
 
 } // namespace zawadio

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QJsonObject>
+#include "records/org.h"
+
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +15,7 @@ class ManualAccountList : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The organisation record and whether the sheet offers mobile-money prompts above the block.
-    Q_PROPERTY(QVariant org READ orgVariant WRITE setOrg NOTIFY changed)
+    Q_PROPERTY(zawadio::records::Org org READ org WRITE setOrg NOTIFY changed)
     Q_PROPERTY(bool mobileMoney READ mobileMoney WRITE setMobileMoney NOTIFY changed)
     Q_PROPERTY(Shown shown READ shown NOTIFY changed)
     // One map per account: `kind` ("mobile" or "bank"), `number`, `subtitle`.
@@ -28,9 +28,8 @@ public:
 
     using QObject::QObject;
 
-    QVariant orgVariant() const { return m_org; }
-    void setOrg(const QVariant& org);
-    void setOrg(const QJsonObject& org);
+    const records::Org& org() const { return m_org; }
+    void setOrg(const records::Org& org);
     bool mobileMoney() const { return m_mobileMoney; }
     void setMobileMoney(bool mobileMoney);
 
@@ -46,7 +45,7 @@ signals:
     void changed();
 
 private:
-    QJsonObject m_org;
+    records::Org m_org;
     bool m_mobileMoney = false;
 };
 

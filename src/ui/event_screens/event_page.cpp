@@ -27,7 +27,10 @@ QString key(const char* name) {
 
 EventPage::EventPage(QObject* parent) : QObject(parent), m_loader(this) {
     m_loader.setSignOutOnEndedSession(false);
-    connect(&m_loader, &ApiLoader::changed, this, &EventPage::changed);
+    connect(&m_loader, &ApiLoader::changed, this, [this] {
+        m_event = records::Event::read(records::object(m_loader.answer(), key("event")));
+        emit changed();
+    });
 }
 
 EventPage::~EventPage() = default;
@@ -54,90 +57,60 @@ void EventPage::start() {
     m_loader.start();
 }
 
-QJsonObject EventPage::event() const {
-    return records::object(m_loader.answer(), key("event"));
-}
-
 QString EventPage::cover() const {
-    return records::text(event(), key("cover"));
+    return m_event.cover;
 }
 
 QString EventPage::name() const {
-    return records::text(event(), key("name"));
+    return m_event.name;
 }
 
 QString EventPage::dateLine() const {
-    const QJsonObject record = event();
-    const std::optional<QString> date = records::optionalText(record, key("date"));
-    QString line = dateText(date.value_or(QString()), app().lang());
-    const QString time = records::shown(record, key("time"));
-    if (!time.isEmpty())
-        line += QStringLiteral(" · ") + time;
+    QString line = dateText(m_event.date, app().lang());
+    if (!m_event.time.isEmpty())
+        line += QStringLiteral(" · ") + m_event.time;
     return line;
 }
 
 QString EventPage::placeLine() const {
-    const QJsonObject record = event();
-    const std::optional<QString> location = records::nonEmptyText(record, key("location"));
-    if (!location)
+    if (m_event.location.isEmpty())
         return {};
-    const QString address = records::shown(record, key("address"));
-    return address.isEmpty() ? *location : *location + QStringLiteral(", ") + address;
+    return m_event.address.isEmpty() ? m_event.location
+                                     : m_event.location + QStringLiteral(", ") + m_event.address;
 }
 
 bool EventPage::hasOrg() const {
-    return records::optionalObject(event(), key("org")).has_value();
+    return m_event.hasOrg;
 }
 
 QString EventPage::orgName() const {
-    return records::text(records::object(event(), key("org")), key("name"));
+    return m_event.orgName;
 }
-
-namespace {
-
-// The goal as a whole number; none when the event has no goal of at least one person.
-std::optional<qint64> goalOf(const QJsonObject& event) {
-    if (!event.value(QStringLiteral("goal")).isDouble())
-        return std::nullopt;
-    const qint64 goal = records::integer(event, QStringLiteral("goal"));
-    if (goal < 1)
-        return std::nullopt;
-    return goal;
-}
-
-} // namespace
 
 QString EventPage::figuresText() const {
-    const QJsonObject record = event();
-    const QString participants =
-        countText(QString::number(records::integer(record, key("participants"))));
-    const std::optional<qint64> goal = goalOf(record);
-    if (!goal)
+    const QString participants = countText(QString::number(m_event.participants));
+    if (m_event.goal < 1)
         return app().t("people_going").replace(key("{n}"), participants);
     return app()
         .t("people_of_goal")
         .replace(key("{n}"), participants)
-        .replace(key("{goal}"), countText(QString::number(*goal)));
+        .replace(key("{goal}"), countText(QString::number(m_event.goal)));
 }
 
 bool EventPage::showsBar() const {
-    return goalOf(event()).has_value();
+    return m_event.goal >= 1;
 }
 
 double EventPage::progress() const {
-    const QJsonObject record = event();
-    const std::optional<qint64> goal = goalOf(record);
-    if (!goal)
+    if (!showsBar())
         return 0;
-    const double share = double(records::integer(record, key("participants"))) / double(*goal);
-    return std::clamp(share, 0.0, 1.0);
+    return std::clamp(double(m_event.participants) / double(m_event.goal), 0.0, 1.0);
 }
 
 EventPage::Registration EventPage::registration() const {
-    const QJsonObject record = event();
-    if (records::flag(record, key("registered")))
+    if (m_event.registered)
         return Registration::Registered;
-    return records::flag(record, key("can_register")) ? Registration::Open : Registration::Over;
+    return m_event.canRegister ? Registration::Open : Registration::Over;
 }
 
 QString EventPage::buttonText() const {
@@ -157,28 +130,26 @@ bool EventPage::canPress() const {
 }
 
 QString EventPage::aboutText() const {
-    const QJsonObject record = event();
-    const std::optional<QString> full = records::optionalText(record, key("full_description"));
-    return (full ? *full : records::text(record, key("description"))).trimmed();
+    return m_event.about;
 }
 
 QVariantList EventPage::organiserRows() const {
-    const std::optional<QJsonObject> organiser = records::optionalObject(event(), key("organizer"));
-    if (!organiser)
+    if (!m_event.hasOrganiser)
         return {};
     using Action = ContactRow::Action;
-    const std::tuple<const char*, const char*, Action> fields[] = {
-        {"name", "person_outline", Action::None},
-        {"phone", "phone", Action::Call},
-        {"email", "mail", Action::Mail},
-        {"website", "globe", Action::Browse}};
+    const records::Organiser& organiser = m_event.organiser;
+    const std::tuple<const QString&, const char*, Action> fields[] = {
+        {organiser.name, "person_outline", Action::None},
+        {organiser.phone, "phone", Action::Call},
+        {organiser.email, "mail", Action::Mail},
+        {organiser.website, "globe", Action::Browse}};
     QList<ContactRow> rows;
-    for (const auto& [field, symbol, action] : fields) {
-        if (const std::optional<QString> value = records::nonEmptyText(*organiser, key(field))) {
-            // A phone number is shown in the app's one format and called as it came.
-            const QString shown = action == Action::Call ? phoneText(*value) : *value;
-            rows.append({key(symbol), shown, action, *value});
-        }
+    for (const auto& [value, symbol, action] : fields) {
+        if (value.isEmpty())
+            continue;
+        // A phone number is shown in the app's one format and called as it came.
+        const QString shown = action == Action::Call ? phoneText(value) : value;
+        rows.append({key(symbol), shown, action, value});
     }
     return contactRows(rows);
 }
@@ -218,13 +189,12 @@ QCoro::Task<> EventPage::registerTask() {
 
 void EventPage::copyLink() {
     if (Clipboard* clipboard = PlatformServices::clipboard())
-        clipboard->setText(records::text(event(), key("share_url")));
+        clipboard->setText(m_event.shareUrl);
     showMessage(app().t("link_copied"));
 }
 
 void EventPage::openOrganisation() {
-    const QJsonObject org = records::object(event(), key("org"));
-    Pages::instance().openOrg(records::text(org, key("type")), records::text(org, key("id")));
+    Pages::instance().openOrg(m_event.orgType, m_event.orgId);
 }
 
 } // namespace zawadio

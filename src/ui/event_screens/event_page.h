@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/data/api_loader.h"
+#include "records/event.h"
 
-#include <QJsonObject>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -25,7 +25,7 @@ class EventPage : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString eventId READ eventId WRITE setEventId NOTIFY eventIdChanged)
     Q_PROPERTY(zawadio::ApiLoader* loader READ loader CONSTANT)
     Q_PROPERTY(bool hasEvent READ hasEvent NOTIFY changed)
-    Q_PROPERTY(QJsonObject event READ event NOTIFY changed)
+    Q_PROPERTY(zawadio::records::Event event READ event NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString cover READ cover NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -56,8 +56,8 @@ public:
     // The `event` answer: loading, the failure with its retry, the answer.
     ApiLoader* loader() { return &m_loader; }
     bool hasEvent() const { return m_loader.hasAnswer(); }
-    // The event record inside the answer.
-    QJsonObject event() const;
+    // The event inside the answer, read once per answer.
+    const records::Event& event() const { return m_event; }
     bool busy() const { return m_busy; }
 
     QString cover() const;
@@ -105,6 +105,7 @@ private:
 
     QString m_eventId;
     ApiLoader m_loader;
+    records::Event m_event;
     bool m_busy = false;
     bool m_complete = false;
 };

@@ -51,15 +51,15 @@ void HomeContent::setAnswer(const QJsonObject& answer) {
 }
 
 void HomeContent::updateGreeting() {
-    const QString greeting = greetingFor(app().user(), app().lang());
+    const QString greeting = greetingFor(records::User::read(app().userRecord()), app().lang());
     if (greeting == m_greeting)
         return;
     m_greeting = greeting;
     emit greetingChanged();
 }
 
-QString HomeContent::greetingFor(const std::optional<QJsonObject>& user, const QString& lang) {
-    const QString name = user ? records::text(*user, key("name")).trimmed() : QString();
+QString HomeContent::greetingFor(const records::User& user, const QString& lang) {
+    const QString name = user.name.trimmed();
     if (name.isEmpty())
         return i18n::tr(lang, key("welcome"));
     return i18n::tr(lang, key("hello_name")).replace(key("{name}"), name.section(u' ', 0, 0));

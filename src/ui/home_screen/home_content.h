@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/user.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -48,7 +50,7 @@ public:
 
     // "Hello, Amina" for a signed-in user with a name (its first word), else "Welcome to
     // Zawadio"; in the language `lang`.
-    static QString greetingFor(const std::optional<QJsonObject>& user, const QString& lang);
+    static QString greetingFor(const records::User& user, const QString& lang);
 
 signals:
     void answerChanged();

@@ -5,7 +5,6 @@
 #include "common/data/api_loader.h"
 #include "common/qml_singleton.h"
 #include "navigation/navigator.h"
-#include "records/records.h"
 
 namespace zawadio {
 
@@ -57,18 +56,17 @@ QCoro::Task<bool> registerFirst() {
     return unlessSignedIn(QStringLiteral("RegisterScreen"));
 }
 
-QString shareLink(const QJsonObject& org) {
+QString shareLink(const records::Org& org) {
     // An empty address would share nothing: it counts as none.
-    if (const auto own = records::nonEmptyText(org, QStringLiteral("donate_url")))
-        return *own;
-    return app().api().baseUrl().toString() + records::text(org, QStringLiteral("type")) + u'/' +
-           records::text(org, QStringLiteral("id")) + QStringLiteral("/donate");
+    if (!org.donateUrl.isEmpty())
+        return org.donateUrl;
+    return app().api().baseUrl().toString() + org.type + u'/' + org.id + QStringLiteral("/donate");
 }
 
-void showShareQr(const QJsonObject& org) {
-    Navigator::instance().openSheet(
-        QStringLiteral("ShareQrSheet"),
-        {{QStringLiteral("org"), org}, {QStringLiteral("link"), shareLink(org)}});
+void showShareQr(const records::Org& org) {
+    Navigator::instance().openSheet(QStringLiteral("ShareQrSheet"),
+                                    {{QStringLiteral("org"), QVariant::fromValue(org)},
+                                     {QStringLiteral("link"), shareLink(org)}});
 }
 
 Pages& Pages::instance() {
@@ -97,11 +95,11 @@ void Pages::openEvent(const QString& id) {
     zawadio::openEvent(id);
 }
 
-void Pages::showShareQr(const QJsonObject& org) {
+void Pages::showShareQr(const records::Org& org) {
     zawadio::showShareQr(org);
 }
 
-QString Pages::shareLink(const QJsonObject& org) const {
+QString Pages::shareLink(const records::Org& org) const {
     return zawadio::shareLink(org);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "records/org.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -40,10 +41,10 @@ QCoro::Task<bool> registerFirst();
 
 // The address an organisation's QR code and "Copy link" share: its own donation page when the
 // record names one, else the service's base URL + type + "/" + id + "/donate".
-QString shareLink(const QJsonObject& org);
+QString shareLink(const records::Org& org);
 
 // Opens the sheet that shares an organisation's donation link as a QR code.
-void showShareQr(const QJsonObject& org);
+void showShareQr(const records::Org& org);
 
 // The same entry points for QML (`Pages`), and what the organisation directory opens at:
 // - `startType`: the type the directory starts with and follows ("charity" or "group"); the
@@ -67,8 +68,8 @@ public:
     // `Pages.openOrg(type, id)`: the organisation's page, without waiting for it.
     Q_INVOKABLE void openOrg(const QString& type, const QString& id);
     Q_INVOKABLE void openEvent(const QString& id);
-    Q_INVOKABLE void showShareQr(const QJsonObject& org);
-    Q_INVOKABLE QString shareLink(const QJsonObject& org) const;
+    Q_INVOKABLE void showShareQr(const zawadio::records::Org& org);
+    Q_INVOKABLE QString shareLink(const zawadio::records::Org& org) const;
 
 signals:
     void startTypeChanged();

@@ -106,7 +106,7 @@ Page {
                                 spacing: 14
 
                                 OrgLogo {
-                                    source: Records.text(controller.org, "logo")
+                                    source: controller.org.logo
                                     diameter: 64
                                 }
                                 ColumnLayout {
@@ -362,7 +362,7 @@ Page {
 
                     NetImage {
                         anchors.fill: parent
-                        source: Records.text(controller.org, "cover")
+                        source: controller.org.cover
                         fallbackIcon: "volunteer_outline"
                         opacity: 1 - shown.collapse
                     }

@@ -9,9 +9,9 @@ ColumnLayout {
     id: sheet
     objectName: "shareQrSheet"
 
-    property var org: ({})
+    property orgDetails org
     property string link
-    readonly property string title: Records.text(org, "name")
+    readonly property string title: org.name
     readonly property alias code: qrCode
 
     spacing: 0

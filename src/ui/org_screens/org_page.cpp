@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "navigation/navigator.h"
 #include "navigation/pages.h"
-#include "records/event_summary.h"
 #include "records/records.h"
 
 #include <QPointer>
@@ -29,6 +28,7 @@ Body orgBody(const QString& type, const QString& id) {
 OrgPage::OrgPage(QObject* parent) : QObject(parent), m_loader(this) {
     m_loader.setSignOutOnEndedSession(false);
     connect(&m_loader, &ApiLoader::changed, this, [this] {
+        m_org = records::Org::read(records::object(m_loader.answer(), QStringLiteral("org")));
         emit changed();
         // Opened from a donation link: the sheet opens once, after the first answer.
         if (m_loader.hasAnswer() && std::exchange(m_donateOnLoad, false))
@@ -59,13 +59,8 @@ void OrgPage::setDonateOnLoad(bool donate) {
     emit argumentsChanged();
 }
 
-QJsonObject OrgPage::org() const {
-    return records::object(m_loader.answer(), QStringLiteral("org"));
-}
-
 OrgPage::MembershipButton OrgPage::membershipButton() const {
-    const QString membership =
-        records::text(org(), QStringLiteral("membership"), QStringLiteral("none"));
+    const QString& membership = m_org.membership;
     if (membership == QLatin1String("admin"))
         return MembershipButton::Manage;
     if (membership == QLatin1String("member"))
@@ -74,7 +69,7 @@ OrgPage::MembershipButton OrgPage::membershipButton() const {
 }
 
 QString OrgPage::name() const {
-    return records::text(org(), QStringLiteral("name"));
+    return m_org.name;
 }
 
 QString OrgPage::typeWord() const {
@@ -82,52 +77,40 @@ QString OrgPage::typeWord() const {
 }
 
 QString OrgPage::identityLine() const {
-    const QJsonObject record = org();
-    QString line = records::shown(record, QStringLiteral("category"), typeWord());
-    const QString place = records::shown(record, QStringLiteral("place"));
-    if (!place.isEmpty())
-        line += QStringLiteral(" · ") + place;
+    QString line = m_org.hasCategory ? m_org.category : typeWord();
+    if (!m_org.place.isEmpty())
+        line += QStringLiteral(" · ") + m_org.place;
     return line;
 }
 
 QString OrgPage::membersFigure() const {
-    return countText(records::shownCount(org(), QStringLiteral("members"), QStringLiteral("0")));
+    return countText(m_org.members);
 }
 
 QString OrgPage::raisedFigure() const {
-    return money(records::number(org(), QStringLiteral("raised")));
+    return money(m_org.raised);
 }
 
 QString OrgPage::donationsFigure() const {
-    return countText(records::shownCount(org(), QStringLiteral("donations"), QStringLiteral("0")));
+    return countText(m_org.donations);
 }
 
 QString OrgPage::aboutText() const {
-    const QJsonObject record = org();
-    // A full description that is there but empty hides the section: the short one is only
-    // read when there is no full one at all.
-    const std::optional<QString> about =
-        record.contains(QStringLiteral("full_description")) &&
-                !record.value(QStringLiteral("full_description")).isNull()
-            ? records::optionalText(record, QStringLiteral("full_description"))
-            : records::optionalText(record, QStringLiteral("description"));
-    return about.value_or(QString()).trimmed();
+    return m_org.about;
 }
 
 bool OrgPage::showMeetings() const {
-    const auto meeting = records::optionalObject(org(), QStringLiteral("meeting"));
-    return meeting && !meeting->isEmpty();
+    return m_org.hasMeeting;
 }
 
 QVariantList OrgPage::meetingRows() const {
     QVariantList rows;
-    if (!showMeetings())
-        return rows;
-    const QJsonObject meeting = records::object(org(), QStringLiteral("meeting"));
-    const std::pair<const char*, const char*> details[] = {
-        {"day", "calendar_outline"}, {"time", "clock"}, {"place", "place"}};
-    for (const auto& [key, symbol] : details) {
-        if (const auto text = records::optionalText(meeting, QString::fromLatin1(key)))
+    const std::pair<const std::optional<QString>&, const char*> details[] = {
+        {m_org.meetingDay, "calendar_outline"},
+        {m_org.meetingTime, "clock"},
+        {m_org.meetingPlace, "place"}};
+    for (const auto& [text, symbol] : details) {
+        if (text)
             rows.append(QVariantMap{{QStringLiteral("symbol"), QString::fromLatin1(symbol)},
                                     {QStringLiteral("text"), *text}});
     }
@@ -139,30 +122,27 @@ QString OrgPage::phoneShown(const QString& phone) {
 }
 
 QList<ContactRow> OrgPage::contacts() const {
-    const QJsonObject record = org();
     QList<ContactRow> rows;
     using Action = ContactRow::Action;
-    if (const auto location = records::optionalText(record, QStringLiteral("location")))
-        rows.append({QStringLiteral("place"), *location, Action::None, {}});
-    if (const auto phone = records::optionalText(record, QStringLiteral("phone"))) {
-        const QString number = phoneShown(*phone);
+    if (m_org.location)
+        rows.append({QStringLiteral("place"), *m_org.location, Action::None, {}});
+    if (m_org.phone) {
+        const QString number = phoneShown(*m_org.phone);
         rows.append({QStringLiteral("phone"), phoneText(number), Action::Call, number});
     }
-    if (const auto email = records::optionalText(record, QStringLiteral("email")))
-        rows.append({QStringLiteral("mail"), *email, Action::Mail, *email});
-    if (const auto website = records::optionalText(record, QStringLiteral("website")))
-        rows.append({QStringLiteral("language"), *website, Action::Browse, *website});
-    for (const QJsonObject& account : records::objects(record, QStringLiteral("social"))) {
-        QString text = records::shown(account, QStringLiteral("platform"));
-        const QString user = records::shown(account, QStringLiteral("username"));
-        if (!user.isEmpty())
-            text += QStringLiteral(": ") + user;
-        rows.append({QStringLiteral("link"), text, Action::Browse,
-                     records::text(account, QStringLiteral("url"))});
+    if (m_org.email)
+        rows.append({QStringLiteral("mail"), *m_org.email, Action::Mail, *m_org.email});
+    if (m_org.website)
+        rows.append({QStringLiteral("language"), *m_org.website, Action::Browse, *m_org.website});
+    for (const records::SocialAccount& account : m_org.social) {
+        QString text = account.platform;
+        if (!account.username.isEmpty())
+            text += QStringLiteral(": ") + account.username;
+        rows.append({QStringLiteral("link"), text, Action::Browse, account.url});
     }
-    if (const auto founded = records::optionalText(record, QStringLiteral("founded")))
+    if (m_org.founded)
         rows.append({QStringLiteral("flag"),
-                     app().t("founded").replace(QStringLiteral("{year}"), *founded),
+                     app().t("founded").replace(QStringLiteral("{year}"), *m_org.founded),
                      Action::None,
                      {}});
     return rows;
@@ -174,8 +154,8 @@ QVariantList OrgPage::contactRows() const {
 
 QVariantList OrgPage::events() const {
     QVariantList list;
-    for (const QJsonObject& event : records::objects(org(), QStringLiteral("events")))
-        list.append(QVariant::fromValue(records::EventSummary::read(event)));
+    for (const records::EventSummary& event : m_org.events)
+        list.append(QVariant::fromValue(event));
     return list;
 }
 
@@ -267,7 +247,7 @@ void OrgPage::manage() {
 
 void OrgPage::share() {
     if (m_loader.hasAnswer())
-        showShareQr(org());
+        showShareQr(m_org);
 }
 
 } // namespace zawadio

@@ -2,6 +2,7 @@
 
 #include "common/data/api_loader.h"
 #include "common/links.h"
+#include "records/org.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,7 +31,7 @@ class OrgPage : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool donateOnLoad READ donateOnLoad WRITE setDonateOnLoad NOTIFY argumentsChanged)
     Q_PROPERTY(zawadio::ApiLoader* loader READ loader CONSTANT)
     Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
-    Q_PROPERTY(QJsonObject org READ org NOTIFY changed)
+    Q_PROPERTY(zawadio::records::Org org READ org NOTIFY changed)
     Q_PROPERTY(bool joining READ joining NOTIFY changed)
     Q_PROPERTY(MembershipButton membershipButton READ membershipButton NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -63,8 +64,8 @@ public:
     // The `org` answer: loading, the failure with its retry, refreshing, the answer.
     ApiLoader* loader() { return &m_loader; }
     bool hasAnswer() const { return m_loader.hasAnswer(); }
-    // The organisation record inside the answer.
-    QJsonObject org() const;
+    // The organisation inside the answer, read once per answer.
+    const records::Org& org() const { return m_org; }
     bool joining() const { return m_joining; }
 
     // "admin" manages, "member" may leave, anything else may join.
@@ -116,6 +117,7 @@ private:
     QString m_id;
     bool m_donateOnLoad = false;
     ApiLoader m_loader;
+    records::Org m_org;
     bool m_joining = false;
 };
 

@@ -6,7 +6,6 @@
 #include "navigation/navigator.h"
 #include "org_screens/qr_picture.h"
 #include "platform/platform_services.h"
-#include "records/records.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -40,14 +39,14 @@ bool ShareQr::saveQr(const QUrl& file, const QString& link) {
     return saved;
 }
 
-QUrl ShareQr::suggestedQrFile(const QJsonObject& org) {
+QUrl ShareQr::suggestedQrFile(const records::Org& org) {
     QDir folder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     if (folder.path().isEmpty() || !folder.exists())
         folder.setPath(QDir::homePath());
     // Only letters, digits and dashes of the record go into the name: never a folder of its own.
-    const auto word = [&org](const QString& key) {
+    const auto word = [](const QString& text) {
         QString kept;
-        for (const QChar c : records::text(org, key)) {
+        for (const QChar c : text) {
             if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
                 c == u'-')
                 kept.append(c);
@@ -55,11 +54,11 @@ QUrl ShareQr::suggestedQrFile(const QJsonObject& org) {
         return kept;
     };
     // The name speaks the current language, like the donations file: "zawadio-qr-taasisi-7".
-    const QString type = word(QStringLiteral("type"));
+    const QString type = word(org.type);
     const QString stem = type == QLatin1String("charity") || type == QLatin1String("group")
                              ? app().t(QStringLiteral("qr_file_") + type)
                              : QStringLiteral("zawadio-qr-") + type;
-    const QString name = stem + u'-' + word(QStringLiteral("id")) + QStringLiteral(".png");
+    const QString name = stem + u'-' + word(org.id) + QStringLiteral(".png");
     return QUrl::fromLocalFile(folder.filePath(name));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "records/org.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -26,7 +27,7 @@ public:
     Q_INVOKABLE static bool saveQr(const QUrl& file, const QString& link);
     // The file a QR code is first offered to be saved as: named after the organisation, in the
     // user's Pictures folder, or the home folder when there is none.
-    Q_INVOKABLE static QUrl suggestedQrFile(const QJsonObject& org);
+    Q_INVOKABLE static QUrl suggestedQrFile(const zawadio::records::Org& org);
 };
 
 } // namespace zawadio

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "records/org.h"
 #include "records/org_summary.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace zawadio {
 
-// The record readers for QML, with the same fallbacks as in C++. The screens read typed records;
-// these serve what QML holds as the service sent it (a loader's answer): its lists, its texts,
-// and the typed records made from its members.
+// The typed records for QML, made from what QML holds as the service sent it (a loader's
+// answer), with the same readers and fallbacks as in C++.
 class RecordReader : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Records)
@@ -21,15 +19,13 @@ class RecordReader : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static QString text(const QJsonObject& record, const QString& key,
-                                    const QString& fallback = QString());
-    // Whether the member is a text with something in it.
-    Q_INVOKABLE static bool hasText(const QJsonObject& record, const QString& key);
-    Q_INVOKABLE static QJsonArray objects(const QJsonObject& record, const QString& key);
-
     // An organisation summary, read as the lists read it: `Records.orgSummary(answer.items[0])`.
     Q_INVOKABLE static zawadio::records::OrgSummary orgSummary(const QJsonObject& record) {
         return records::OrgSummary::read(record);
+    }
+    // A whole organisation, read as its page reads it: `Records.org(answer.org)`.
+    Q_INVOKABLE static zawadio::records::Org org(const QJsonObject& record) {
+        return records::Org::read(record);
     }
 };
 

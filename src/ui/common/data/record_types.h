@@ -1,8 +1,10 @@
 #pragma once
 
 #include "records/donation.h"
+#include "records/event.h"
 #include "records/event_summary.h"
 #include "records/notification.h"
+#include "records/org.h"
 #include "records/org_summary.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -19,10 +21,22 @@ struct OrgSummaryForQml {
     QML_VALUE_TYPE(orgSummary)
 };
 
+struct OrgForQml {
+    Q_GADGET
+    QML_FOREIGN(zawadio::records::Org)
+    QML_VALUE_TYPE(orgDetails)
+};
+
 struct EventSummaryForQml {
     Q_GADGET
     QML_FOREIGN(zawadio::records::EventSummary)
     QML_VALUE_TYPE(eventSummary)
+};
+
+struct EventForQml {
+    Q_GADGET
+    QML_FOREIGN(zawadio::records::Event)
+    QML_VALUE_TYPE(eventDetails)
 };
 
 struct DonationForQml {
