@@ -67,6 +67,20 @@ const QString swahiliUnreadable = QStringLiteral("Seva imejibu kitu kisichosomek
 const QString englishUnreadable =
     QStringLiteral("The server gave an answer that could not be read.");
 
+// Answers every request with a plain success.
+Answer plainSuccess(const RecordedRequest&) {
+    return Answer::json(200, {{"success", true}});
+}
+
+// A donation (a POST) or `me` (a GET) through a server that breaks the exchange, with the English
+// texts and a short time limit. The client stays with the caller, so a request it sent again by
+// mistake would still show up at the server.
+std::optional<ApiException> brokenCall(ZawaApi& api, bool post) {
+    api.setLang("en");
+    api.setRequestLimit(300ms);
+    return apiFailure(post ? api.post("donate", {{"amount", 500}}) : api.get("me"));
+}
+
 } // namespace
 
 class ApiTest : public QObject {
@@ -281,9 +295,7 @@ void ApiTest::unsafeHeaderValueNeverReachesTheWire() {
     QFETCH(QByteArray, leftOut);
     FakeService service;
     QVERIFY(service.listen());
-    service.setHandler([](const RecordedRequest&) {
-        return Answer::json(200, {{"success", true}});
-    });
+    service.setHandler(plainSuccess);
     ZawaApi api(service.baseUrl());
     api.setLang(lang);
     api.setDevice(device);
@@ -351,9 +363,7 @@ void ApiTest::postBody() {
     QFETCH(QByteArray, wire);
     FakeService service;
     QVERIFY(service.listen());
-    service.setHandler([](const RecordedRequest&) {
-        return Answer::json(200, {{"success", true}});
-    });
+    service.setHandler(plainSuccess);
     ZawaApi api(service.baseUrl());
 
     await(api.post(action, body));
@@ -909,10 +919,7 @@ void ApiTest::transportFailure() {
     FaultServer server(fault);
     QVERIFY(server.start());
     ZawaApi api(server.baseUrl());
-    api.setLang("en");
-    api.setRequestLimit(300ms);
-
-    const auto failure = apiFailure(post ? api.post("donate", {{"amount", 500}}) : api.get("me"));
+    const auto failure = brokenCall(api, post);
     QVERIFY(failure);
     QCOMPARE(failure->message, englishNoConnection);
     QCOMPARE(failure->sessionEnded, false);
@@ -950,10 +957,7 @@ void ApiTest::chunkedFramingFaultIsNeverASuccess() {
     FaultServer server(fault);
     QVERIFY(server.start());
     ZawaApi api(server.baseUrl());
-    api.setLang("en");
-    api.setRequestLimit(300ms);
-
-    const auto failure = apiFailure(post ? api.post("donate", {{"amount", 500}}) : api.get("me"));
+    const auto failure = brokenCall(api, post);
     QVERIFY(failure);
     QVERIFY2(failure->message == englishNoConnection || failure->message == englishUnreadable,
              qPrintable(failure->message));

@@ -76,14 +76,16 @@ void LinksTest::handsOn_data() {
 
 namespace {
 
-// Hands a text on the way a row of its kind does: a web link, an e-mail address or a phone number.
-void launch(const QString& kind, const QString& text) {
+// Hands a text on the way a row of its kind does (a web link, an e-mail address or a phone
+// number) and gives what that asked the operating system to open.
+QList<QUrl> launched(const QString& kind, const QString& text) {
     if (kind == QLatin1String("url"))
         openUrl(text);
     else if (kind == QLatin1String("email"))
         sendEmail(text);
     else
         callPhone(text);
+    return opened;
 }
 
 } // namespace
@@ -93,14 +95,10 @@ void LinksTest::handsOn() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
 
-    launch(kind, text);
-
-    if (expected.isEmpty()) {
-        QCOMPARE(opened.size(), 0);
-    } else {
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().toString(), expected);
-    }
+    const QList<QUrl> urls = launched(kind, text);
+    QCOMPARE(urls.size(), expected.isEmpty() ? 0 : 1);
+    if (!expected.isEmpty())
+        QCOMPARE(urls.first().toString(), expected);
 }
 
 // Whatever a service record holds, a contact link hands on its address and nothing else: a "?"
@@ -142,14 +140,11 @@ void LinksTest::contactCarriesOnlyTheAddress() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
 
-    launch(kind, text);
-
-    if (expected.isEmpty()) {
-        QCOMPARE(opened.size(), 0);
+    const QList<QUrl> urls = launched(kind, text);
+    QCOMPARE(urls.size(), expected.isEmpty() ? 0 : 1);
+    if (expected.isEmpty())
         return;
-    }
-    QCOMPARE(opened.size(), 1);
-    const QUrl url = opened.first();
+    const QUrl url = urls.first();
     QVERIFY(!url.hasQuery());
     QVERIFY(!url.hasFragment());
     QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
