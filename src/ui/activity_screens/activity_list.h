@@ -53,7 +53,7 @@ private:
 };
 
 // The events the user registered for; a row opens its event.
-class MyEventsController : public ActivityList {
+class MyEventsController : public zawadio::ActivityList { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
 
@@ -65,7 +65,7 @@ public:
 
 // The organisations the user belongs to. A row opens the organisation's page; when that page
 // closes the list loads again, so an organisation left there is gone from it.
-class MyOrgsController : public ActivityList {
+class MyOrgsController : public zawadio::ActivityList { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
 

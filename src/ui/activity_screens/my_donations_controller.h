@@ -8,7 +8,7 @@ namespace zawadio {
 
 // The user's donations: the list with its total, the way to the directory when there are none,
 // and the export of the list to a spreadsheet file.
-class MyDonationsController : public ActivityList {
+class MyDonationsController : public zawadio::ActivityList { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
     // The answer's `total`, 0 when absent.

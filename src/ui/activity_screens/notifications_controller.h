@@ -11,7 +11,7 @@ namespace zawadio {
 // while the unread counter is above 0, marks everything read on the service without waiting:
 // when that succeeds the counter becomes 0 and the bell's badge goes; a failure is ignored and
 // the next load tries again. The rows keep the `read` flags they arrived with.
-class NotificationsController : public ActivityList {
+class NotificationsController : public zawadio::ActivityList { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
 

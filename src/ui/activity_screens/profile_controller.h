@@ -9,7 +9,7 @@ namespace zawadio {
 // The profile form: name, e-mail address, phone number and location, filled once from the
 // signed-in user when the form opens (the phone number exactly as stored, without "+"). Saving
 // sends all four values without the spaces around them; the answer updates the signed-in user.
-class ProfileController : public AccountEditor {
+class ProfileController : public zawadio::AccountEditor { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER m_name NOTIFY fieldsChanged)
@@ -37,7 +37,7 @@ private:
 
 // The password form: the current password, the new one and the new one again, each sent
 // exactly as typed; whether they are good enough and match is for the service to say.
-class PasswordController : public AccountEditor {
+class PasswordController : public zawadio::AccountEditor { // qualified so the QML tools find the base
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString current MEMBER m_current NOTIFY fieldsChanged)
