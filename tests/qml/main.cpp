@@ -1,5 +1,6 @@
 #include "qml/access_tree.h"
 #include "qml/navigator_probe.h"
+#include "qml/record_maker.h"
 #include "qml/relay.h"
 
 #include "app_state/app_state.h"
@@ -51,6 +52,7 @@ public slots:
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "AccessTree", new AccessTree(this));
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Files", new Files(this));
         qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Relay", m_relay);
+        qmlRegisterSingletonInstance("ZawadioTest", 1, 0, "Records", new RecordMaker(this));
     }
 
     void cleanupTestCase() { m_service->stop(); }
